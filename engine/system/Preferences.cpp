@@ -1,0 +1,367 @@
+#include "engine/system/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/system/Files.h"
+#include "engine/system/Format.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <utility>
+#include <variant>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<std::int64_t, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+using Keys = std::set<std::string, std::less<>>;
+
+/// What SQLite refused, and whether the file's content is to blame rather than the disk.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+    bool isDamage() const { return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB || m_code == SQLITE_ERROR; }
+
+private:
+    int m_code;
+};
+
+/// One SQLite file with the preferences table. Every failure is a DatabaseError.
+class Database {
+public:
+    explicit Database(const std::string& path)
+    {
+        sqlite3* handle = nullptr;
+        const int code = sqlite3_open(path.c_str(), &handle);
+        m_handle.reset(handle);
+        check(code);
+        // Until the file is known to be sound, closing it must not fold the log into it.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+
+    void run(const char* sql) { check(sqlite3_exec(m_handle.get(), sql, nullptr, nullptr, nullptr)); }
+    void createTable() { run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)"); }
+
+    void prepareForWriting()
+    {
+        run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        createTable();
+        sqlite3_db_config(m_handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+
+    void verify()
+    {
+        const Statement result = prepare("PRAGMA integrity_check(1)");
+        if (step(result) && textAt(result, 0) != "ok")
+            throw DatabaseError(SQLITE_CORRUPT, "the integrity check failed");
+    }
+
+    /// Rows read before a failure stay in `values`.
+    void read(Values& values, const char* query = "SELECT key, value FROM preferences")
+    {
+        const Statement rows = prepare(query);
+        while (step(rows)) {
+            const int type = sqlite3_column_type(rows.get(), 1);
+            if (type == SQLITE_TEXT || type == SQLITE_BLOB)
+                values[textAt(rows, 0)] = textAt(rows, 1);
+            else if (type != SQLITE_NULL)
+                values[textAt(rows, 0)] = std::int64_t{sqlite3_column_int64(rows.get(), 1)};
+        }
+    }
+
+    /// Stores the given keys in one transaction; those without a value are deleted.
+    void write(const Values& values, const Keys& keys)
+    {
+        try {
+            run("BEGIN IMMEDIATE");
+            for (const std::string& key : keys) {
+                const auto found = values.find(key);
+                const Statement change = prepare(found == values.end() ? "DELETE FROM preferences WHERE key = ?"
+                                                                       : "REPLACE INTO preferences VALUES (?, ?)");
+                bind(change, 1, key);
+                if (found != values.end())
+                    std::visit([&](const auto& value) { bind(change, 2, value); }, found->second);
+                step(change);
+            }
+            run("COMMIT");
+        } catch (const DatabaseError&) {
+            sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    /// The bytes of the whole file.
+    std::string image()
+    {
+        sqlite3_int64 size = 0;
+        const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+            sqlite3_serialize(m_handle.get(), "main", &size, 0), sqlite3_free);
+        check(bytes ? SQLITE_OK : SQLITE_NOMEM);
+        return {bytes.get(), bytes.get() + size};
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void check(int code) const
+    {
+        if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+            throw DatabaseError(code, sqlite3_errmsg(m_handle.get()));
+    }
+
+    Statement prepare(const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    bool step(const Statement& statement)
+    {
+        const int code = sqlite3_step(statement.get());
+        check(code);
+        return code == SQLITE_ROW;
+    }
+
+    void bind(const Statement& statement, int index, std::int64_t value)
+    {
+        check(sqlite3_bind_int64(statement.get(), index, value));
+    }
+
+    void bind(const Statement& statement, int index, const std::string& text)
+    {
+        check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    static std::string textAt(const Statement& row, int column)
+    {
+        const unsigned char* text = sqlite3_column_text(row.get(), column);
+        return {text, text + sqlite3_column_bytes(row.get(), column)};
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
+};
+
+/// Keeps other copies of the game out of the data folder. The system lets go of it however the process ends.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+    {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (!error && (m_file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0)
+            error.assign(errno, std::generic_category());
+        if (error)
+            throw std::runtime_error(format("Cannot write to the data folder {0}: {1}", folder, error.message()));
+        if (flock(m_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(m_file);
+            throw std::runtime_error(format("The data folder {0} is in use by another copy of the game", folder));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { close(m_file); }
+
+private:
+    int m_file = -1;
+};
+
+void writeNewDatabase(const std::string& path, const Values& values)
+{
+    Keys keys;
+    for (const auto& entry : values)
+        keys.insert(entry.first);
+    Database database(":memory:");
+    database.createTable();
+    database.write(values, keys);
+    writeFileAtomically(path, database.image());
+}
+
+/// Adds the rows that can still be reached, from both ends of the table, since a bad page stops a scan.
+void salvage(const std::string& path, Values& values)
+{
+    if (!fileExists(path))
+        return;
+    for (const char* query : {"SELECT key, value FROM preferences ORDER BY rowid",
+                              "SELECT key, value FROM preferences ORDER BY rowid DESC"}) {
+        try {
+            Database database(path);
+            database.run("PRAGMA writable_schema=ON"); // Also makes SQLite accept a file that was cut short.
+            database.read(values, query);
+        } catch (const DatabaseError& error) {
+            if (!error.isDamage())
+                throw;
+        }
+    }
+}
+
+/// Copies the damaged file and its log to an unused name, which is returned. The file itself stays until its
+/// replacement is complete, so being killed halfway does not look like a first start.
+std::string setAside(const std::string& path)
+{
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = format("{0}.damaged-{1}", path, number);
+    fs::copy_file(path, aside);
+    if (fs::exists(path + "-wal"))
+        fs::rename(path + "-wal", aside + "-wal");
+    fs::remove(path + "-shm");
+    return aside;
+}
+
+Values loadOrRecover(const std::string& path, const std::string& backupPath)
+{
+    Values values;
+    if (!fileExists(path)) {
+        fs::remove(path + "-wal");
+        writeNewDatabase(path, values);
+        return values;
+    }
+
+    try {
+        Database database(path);
+        database.verify();
+        database.read(values);
+    } catch (const DatabaseError& error) {
+        if (!error.isDamage())
+            throw;
+        salvage(backupPath, values);
+        salvage(path, values);
+        const std::string aside = setAside(path);
+        writeNewDatabase(path, values);
+        log::warning(format("The saved game was damaged ({0}) and has been restored; the damaged file is now {1}",
+                            error.what(), aside));
+        return values;
+    }
+
+    try {
+        writeNewDatabase(backupPath, values);
+    } catch (const std::runtime_error& error) {
+        log::warning(format("Cannot back up the saved game: {0}", error.what()));
+    }
+    return values;
+}
+
+} // namespace
+
+struct Preferences::State {
+    explicit State(const std::string& dataDir) : lock(dataDir), path(dataDir + "/preferences.sqlite") {}
+
+    template <class T>
+    const T* find(std::string_view key) const
+    {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    }
+
+    void set(std::string_view key, Value value)
+    {
+        if (const auto found = values.find(key); found != values.end() && found->second == value)
+            return;
+        values[std::string(key)] = std::move(value);
+        changed.emplace(key);
+    }
+
+    FolderLock lock;
+    std::string path;
+    std::optional<Database> database;
+    Values values;
+    Keys changed;
+    bool isFailing = false;
+};
+
+Preferences::Preferences(const std::string& dataDir) : m_state(std::make_unique<State>(dataDir))
+{
+    try {
+        m_state->values = loadOrRecover(m_state->path, dataDir + "/preferences.backup.sqlite");
+        m_state->database.emplace(m_state->path).prepareForWriting();
+        if (access(m_state->path.c_str(), W_OK) != 0)
+            throw std::runtime_error(std::strerror(errno));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(format("Cannot write to {0}: {1}", m_state->path, error.what()));
+    }
+}
+
+Preferences::~Preferences()
+{
+    commit();
+}
+
+bool Preferences::has(std::string_view key) const
+{
+    return m_state->values.contains(key);
+}
+
+bool Preferences::holdsText(std::string_view key) const
+{
+    return m_state->find<std::string>(key) != nullptr;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) const
+{
+    const auto* text = m_state->find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+int Preferences::getInt(std::string_view key, int fallback) const
+{
+    return static_cast<int>(std::clamp<std::int64_t>(getLong(key, fallback), INT_MIN, INT_MAX));
+}
+
+std::int64_t Preferences::getLong(std::string_view key, std::int64_t fallback) const
+{
+    const auto* number = m_state->find<std::int64_t>(key);
+    return number ? *number : fallback;
+}
+
+void Preferences::setString(std::string_view key, std::string_view value)
+{
+    m_state->set(key, std::string(value));
+}
+
+void Preferences::setLong(std::string_view key, std::int64_t value)
+{
+    m_state->set(key, value);
+}
+
+void Preferences::remove(std::string_view key)
+{
+    if (m_state->values.erase(std::string(key)) > 0)
+        m_state->changed.emplace(key);
+}
+
+bool Preferences::hasChanges() const
+{
+    return !m_state->changed.empty();
+}
+
+bool Preferences::commit()
+{
+    State& state = *m_state;
+    if (state.changed.empty())
+        return true;
+    try {
+        state.database->write(state.values, state.changed);
+    } catch (const DatabaseError& error) {
+        if (!std::exchange(state.isFailing, true))
+            log::error(format("Cannot save to {0}: {1}; will keep trying", state.path, error.what()));
+        return false;
+    }
+    state.changed.clear();
+    if (std::exchange(state.isFailing, false))
+        log::info("Saving works again");
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Texts and integers by key, kept in `<data dir>/preferences.sqlite`. Reads and writes work on a copy in memory;
+/// `commit` writes all changes in one transaction, so whatever one frame saved lands together or not at all.
+///
+/// A damaged file is set aside at the start. The copy made at the last good start takes its place, brought up to
+/// date with whatever could still be read.
+class Preferences {
+public:
+    /// Makes the folder if need be. Throws a one-line std::runtime_error when it is unwritable or in use.
+    explicit Preferences(const std::string& dataDir);
+    /// Commits what is left.
+    ~Preferences();
+
+    bool has(std::string_view key) const;
+    bool holdsText(std::string_view key) const;
+
+    // A key that is missing, or holds the other kind of value, gives the fallback.
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    std::int64_t getLong(std::string_view key, std::int64_t fallback = 0) const;
+
+    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int value) { setLong(key, value); }
+    void setLong(std::string_view key, std::int64_t value);
+    void remove(std::string_view key);
+
+    bool hasChanges() const;
+    /// The application calls this at the end of each frame; it costs nothing when nothing has changed. After a
+    /// failure, which is logged once, the changes are kept and the next call tries again.
+    bool commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Starts `arguments[0]`, found on the PATH, and lets it run on its own with no input or output. No shell reads
+/// the arguments. False when the program could not be started.
+bool startProgram(std::vector<std::string> arguments);
+
+} // namespace engine
