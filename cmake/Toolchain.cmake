@@ -1,0 +1,51 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Without this sloppiness ccache refuses every file that uses the precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Gold sums are exact single-precision results, so no fused multiply-add.
+add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
+# g++ 12 reports overlaps and overflows that are not there in optimised std::string code.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow)
+if(LUREWICK_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(LUREWICK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+include_directories(${PROJECT_SOURCE_DIR})
+add_compile_definitions(_REENTRANT FMT_SHARED)
+
+# One precompiled header of third-party code serves every target.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+    <stdexcept> <string> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <glm/vec2.hpp> <glm/vec3.hpp> <glm/common.hpp> <glm/geometric.hpp> <nlohmann/json_fwd.hpp>)
+
+# A static library of every source file in the folder of that name.
+function(lurewick_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(lurewick_executable name)
+    add_executable(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace KLib {
+using namespace engine;
+}
