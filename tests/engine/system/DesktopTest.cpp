@@ -1,0 +1,41 @@
+#include "engine/system/Files.h"
+#include "engine/system/Locale.h"
+#include "engine/system/Process.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+TEST(Locale, ReadsLocaleNames)
+{
+    const std::pair<const char*, Locale> cases[] = {
+        {"pt_BR.UTF-8", {"pt", "", "BR"}},
+        {"de_DE@euro", {"de", "", "DE"}},
+        {"KO", {"ko", "", ""}},
+        {"zh_CN.GB18030", {"zh", "Hans", "CN"}},
+        {"zh_HK", {"zh", "Hant", "HK"}},
+        {"zh-hans-tw", {"zh", "Hans", "TW"}},
+        {"zh", {"zh", "", ""}},
+        {"C.UTF-8", {}},
+    };
+    for (const auto& [name, locale] : cases)
+        EXPECT_EQ(Locale::parse(name), locale) << name;
+}
+
+TEST(Process, PassesArgumentsUntouchedByAShell)
+{
+    const test::TempDir folder;
+    const std::string path = folder / "a b; $(c)";
+    ASSERT_TRUE(startProgram({"touch", path}));
+    for (int tries = 0; tries < 3000 && !fileExists(path); ++tries)
+        usleep(10'000);
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_FALSE(startProgram({"no-such-program-anywhere"}));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/system/Preferences.h"
+
+#include "engine/system/Files.h"
+#include "engine/system/Format.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Makes every write beyond the first bytes of a file fail, as a full disk would.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit{1, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+private:
+    rlimit m_before{};
+};
+
+class PreferencesTest : public testing::Test {
+protected:
+    Preferences open() const { return Preferences(m_folder.path()); }
+
+    test::TempDir m_folder;
+    std::string m_file = m_folder / "preferences.sqlite";
+};
+
+TEST_F(PreferencesTest, KeepsValuesAndTheirKindsAcrossStarts)
+{
+    const std::string awkward = std::string("'; DROP TABLE preferences; 물고기") + '\0' + "!";
+    {
+        Preferences preferences = open();
+        preferences.setString(awkward, awkward);
+        preferences.setString("digits", "123");
+        preferences.setString("empty", "");
+        preferences.setLong("1.2.3", 5'000'000'000);
+        preferences.setInt("gone", 1);
+        EXPECT_TRUE(preferences.commit());
+        preferences.setString("digits", "123");
+        EXPECT_FALSE(preferences.hasChanges());
+        preferences.remove("gone");
+    }
+    const Preferences preferences = open();
+    EXPECT_EQ(preferences.getString(awkward), awkward);
+    EXPECT_TRUE(preferences.holdsText("digits"));
+    EXPECT_TRUE(preferences.holdsText("empty"));
+    EXPECT_EQ(preferences.getInt("digits", -1), -1);
+    EXPECT_EQ(preferences.getLong("1.2.3"), 5'000'000'000);
+    EXPECT_FALSE(preferences.holdsText("1.2.3"));
+    EXPECT_FALSE(preferences.has("gone"));
+}
+
+TEST_F(PreferencesTest, RefusesAFolderThatIsInUseOrUnwritable)
+{
+    const Preferences first = open();
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
+    EXPECT_THAT([&] { Preferences(m_file + "/below"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+}
+
+TEST_F(PreferencesTest, AKilledProcessLeavesTheStateOfSomeCommit)
+{
+    const auto goods = [](int count) { return std::string(9000, 'x') + std::to_string(count); };
+    for (int round = 0; round < 20; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Preferences preferences = open();
+            for (int count = preferences.getInt("Spent") + 1;; ++count) {
+                preferences.setInt("Spent", count);
+                preferences.setString("Bought", goods(count));
+                if (!preferences.commit() || write(channel[1], &count, sizeof count) < 0)
+                    _exit(1);
+            }
+        }
+        close(channel[1]);
+        // Odd rounds strike during the start, even ones among the commits.
+        int committed = 0;
+        if (round % 2 == 0)
+            (void)!read(channel[0], &committed, sizeof committed);
+        usleep(round * 150);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(channel[0], &committed, sizeof committed) > 0) {
+        }
+        close(channel[0]);
+
+        const Preferences preferences = open();
+        EXPECT_GE(preferences.getInt("Spent"), std::max(committed, 1));
+        EXPECT_EQ(preferences.getString("Bought"), goods(preferences.getInt("Spent")));
+    }
+    EXPECT_FALSE(fileExists(m_file + ".damaged-1"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheBackupTakesItsPlace)
+{
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string) { return "not a database at all"; },
+        [](std::string) { return ""; },
+        [](std::string bytes) { return bytes.substr(0, 5000); },
+        [](std::string bytes) { return bytes.replace(4096, 4096, 4096, '\xff'); },
+    };
+    open().setString("Currency", "saved");
+    int count = 0;
+    for (const auto& damage : damages) {
+        open();
+        const std::string damaged = damage(*readFile(m_file));
+        writeFileAtomically(m_file, damaged);
+
+        EXPECT_EQ(open().getString("Currency"), "saved") << count;
+        EXPECT_EQ(readFile(format("{0}.damaged-{1}", m_file, ++count)), damaged);
+    }
+}
+
+TEST_F(PreferencesTest, RowsThatAreStillReadableSurviveTheDamage)
+{
+    constexpr int Rows = 20;
+    for (const char generation : {'o', 'N'}) {
+        Preferences preferences = open();
+        for (int row = 0; row < Rows; ++row)
+            preferences.setString(toText(row), format("{0}{1:D2}", std::string(3000, generation), row));
+    }
+    std::string bytes = *readFile(m_file);
+    writeFileAtomically(m_file, bytes.replace(bytes.find("N15") / 4096 * 4096, 4096, 4096, '\0'));
+
+    const Preferences preferences = open();
+    for (int row = 0; row < Rows; ++row)
+        EXPECT_EQ(preferences.getString(toText(row), "?").front(), row == 15 ? 'o' : 'N') << row;
+}
+
+TEST_F(PreferencesTest, AFullDiskLosesNothingAndTheCommitIsRetried)
+{
+    open().setInt("Gold", 100);
+    {
+        const FullDisk fullDisk;
+        EXPECT_THROW(open(), std::runtime_error);
+    }
+    {
+        Preferences preferences = open();
+        EXPECT_EQ(preferences.getInt("Gold"), 100);
+        preferences.setInt("Gold", 40);
+        {
+            const FullDisk fullDisk;
+            EXPECT_FALSE(preferences.commit());
+            preferences.setString("Boat", "bought");
+            EXPECT_FALSE(preferences.commit());
+        }
+        EXPECT_TRUE(preferences.commit());
+    }
+    EXPECT_EQ(open().getInt("Gold"), 40);
+    EXPECT_EQ(open().getString("Boat"), "bought");
+    EXPECT_FALSE(fileExists(m_file + ".damaged-1"));
+}
+
+TEST_F(PreferencesTest, AFailedFileWriteKeepsTheOldBytes)
+{
+    const std::string path = m_folder / "new/folder/file";
+    writeFileAtomically(path, "old");
+    {
+        const FullDisk fullDisk;
+        EXPECT_THROW(writeFileAtomically(path, "replacement"), std::system_error);
+    }
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_FALSE(readFile(m_folder.path()));
+}
+
+} // namespace
+} // namespace engine
