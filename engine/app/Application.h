@@ -64,6 +64,8 @@ public:
     bool hasQuit() const { return m_hasQuit; }
 
 private:
+    void commit();
+
     ApplicationOptions m_options;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Clock> m_clock;

@@ -46,6 +46,7 @@ private:
     std::deque<PointerEvent> m_queue;
     int m_queuedBacks = 0;
     Vec2 m_pointer{0};
+    bool m_down = false;
     bool m_held = false, m_pressed = false, m_released = false, m_back = false;
     Ref<Tracked> m_captor;
     Action m_capturedBack;

@@ -67,7 +67,11 @@ public:
     Binder& binder() const;
     [[noreturn]] void fail(std::string_view problem) const;
 
+    /// Set by the content check, which then hears of every id that Fields::row lists.
+    static inline std::function<bool(std::string_view table, int id)> rowExists;
+
 private:
+    void checkRow(std::string_view table, int id) const;
     Reader inner(const Json& json, std::string_view name, size_t index) const;
     std::string path() const;
 

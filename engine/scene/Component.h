@@ -72,14 +72,14 @@ private:
 };
 
 namespace detail {
-void registerComponent(std::string name, const std::type_info& type, std::unique_ptr<Component> (*make)());
+void registerComponent(std::string name, std::unique_ptr<Component> (*make)());
 }
 
 /// Makes a component class available to templates under `name`. Registering it again is harmless.
 template <class T>
 void registerComponent(std::string name)
 {
-    detail::registerComponent(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T); });
+    detail::registerComponent(std::move(name), [] { return std::unique_ptr<Component>(new T); });
 }
 
 /// A class's name as the source writes it, without its namespace.
@@ -96,9 +96,6 @@ public:
     /// Binds "handler", "handler(3)" or "Path:handler" to the nearest component, from the owner (or the object at
     /// that path) upwards, that lists a handler of that name.
     void bind(const Reader& call, Event& event) const;
-
-    /// Set by the content check, which then hears of every id that Fields::row lists.
-    static inline std::function<bool(std::string_view table, int id)> rowExists;
 
 private:
     Object* lookUp(std::string_view path) const;

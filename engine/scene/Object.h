@@ -152,6 +152,7 @@ private:
     void collect(std::vector<Object*>& objects);
     std::vector<std::unique_ptr<Object>>& siblings() const;
     std::unique_ptr<Object> detach();
+    void finishTree();
     void refreshActive();
     void spreadActive(std::vector<Component*>& changed);
     void markMoved();

@@ -26,6 +26,7 @@ enum class Phase {
 class Stage {
 public:
     static Stage& current();
+    Stage();
     ~Stage();
 
     /// Runs one frame that lasts `realSeconds`.

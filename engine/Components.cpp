@@ -1,0 +1,7 @@
+#include "engine/Components.h"
+
+namespace engine {
+
+void registerEngineComponents() {}
+
+} // namespace engine

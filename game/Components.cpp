@@ -1,0 +1,3 @@
+#include "game/Components.h"
+
+void registerGameComponents() {}
