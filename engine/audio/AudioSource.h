@@ -4,7 +4,10 @@
 
 namespace engine {
 
-/// A sound file. Cheap to copy; an empty one tests false. As a field it is a resource path.
+class Voice;
+
+/// A sound file. Cheap to copy; an empty one tests false. As a field it is a resource path. Clips in a folder named
+/// "Bgm" are streamed; the others are decoded when first played and then kept.
 class AudioClip {
 public:
     struct Data;
@@ -14,6 +17,8 @@ public:
 
     explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const AudioClip&) const = default;
+    /// The last element of the path.
+    std::string name() const;
     float length() const;
     int samples() const;
 
@@ -29,14 +34,21 @@ struct Codec<AudioClip> {
 };
 
 /// Plays one clip at a time, in real time. Without a sound device it is silent but keeps time all the same.
+/// Fields: clip, loop, volume.
 class AudioSource : public Component {
 public:
-    const AudioClip& clip() const;
-    /// Stops what is playing.
+    AudioSource();
+    ~AudioSource() override;
+
+    void describe(Fields& fields) override;
+
+    const AudioClip& clip() const { return m_clip; }
+    /// Stops the clip that is playing.
     void setClip(AudioClip clip);
-    bool loop() const;
-    void setLoop(bool loop);
-    float volume() const;
+    bool loop() const { return m_loop; }
+    /// Holds from the next `play`.
+    void setLoop(bool loop) { m_loop = loop; }
+    float volume() const { return m_volume; }
     void setVolume(float volume);
 
     void play();
@@ -47,7 +59,23 @@ public:
     void stop();
     /// False while paused.
     bool isPlaying() const;
+    /// The clip's length once it has played to its end, and 0 after a stop.
     int positionInSamples() const;
+
+private:
+    struct OneShot {
+        std::unique_ptr<Voice> voice;
+        float volume;
+    };
+
+    void whenDisabled() override { stop(); }
+    void setPaused(bool paused);
+
+    AudioClip m_clip;
+    bool m_loop = false;
+    float m_volume = 1;
+    std::unique_ptr<Voice> m_voice;
+    std::vector<OneShot> m_oneShots;
 };
 
 } // namespace engine

@@ -208,6 +208,14 @@ std::string_view trim(std::string_view text)
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
+bool isWord(std::string_view text, std::string_view punctuation)
+{
+    return !text.empty() && std::ranges::all_of(text, [&](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               punctuation.find(c) != NotFound;
+    });
+}
+
 std::optional<int> parseInt(std::string_view text)
 {
     return parseWhole<int>(text);

@@ -42,8 +42,7 @@ public:
     }
 
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArg(T value) : m_integer(static_cast<std::int64_t>(value))
+    requires std::is_enum_v<T> FormatArg(T value) : m_integer(static_cast<std::int64_t>(value))
     {
         if constexpr (requires { nameOf(value); })
             m_text = nameOf(value);
@@ -82,6 +81,9 @@ inline std::string toText(const FormatArg& value, std::string_view style = {})
 
 /// The text without the white space at its ends.
 std::string_view trim(std::string_view text);
+
+/// Whether the text is not empty and has only ASCII letters, digits and characters of `punctuation`.
+bool isWord(std::string_view text, std::string_view punctuation);
 
 // These read the whole text, apart from white space at its ends, and give nothing for a number out of range.
 std::optional<int> parseInt(std::string_view text);

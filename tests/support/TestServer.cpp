@@ -1,7 +1,7 @@
 #include "tests/support/TestServer.h"
 
 #include "engine/system/Format.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/EngineTest.h"
 
 #include <array>
 #include <csignal>
@@ -140,7 +140,7 @@ struct TestServer::State {
         return response(404, "");
     }
 
-    TempDir folder;
+    TempFolder folder;
     TlsContext tls{nullptr, SSL_CTX_free};
     int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int port = 0;
@@ -213,7 +213,7 @@ std::vector<TestServer::Request> TestServer::requests() const
 
 std::string TestServer::certificateFile() const
 {
-    return m_state->folder / "certificate.pem";
+    return m_state->folder.path() / "certificate.pem";
 }
 
 } // namespace test

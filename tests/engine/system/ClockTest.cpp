@@ -1,7 +1,7 @@
 #include "engine/system/Clock.h"
 
 #include "engine/system/Preferences.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
         return Clock(m_source, preferences).now();
     }
 
-    test::TempDir m_folder;
+    TempFolder m_folder;
     ManualTimeSource m_source{Start};
 };
 

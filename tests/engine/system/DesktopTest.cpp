@@ -1,7 +1,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Locale.h"
 #include "engine/system/Process.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST(Locale, ReadsLocaleNames)
 
 TEST(Process, PassesArgumentsUntouchedByAShell)
 {
-    const test::TempDir folder;
-    const std::string path = folder / "a b; $(c)";
+    const TempFolder folder;
+    const std::string path = folder.path() / "a b; $(c)";
     ASSERT_TRUE(startProgram({"touch", path}));
     for (int tries = 0; tries < 3000 && !fileExists(path); ++tries)
         usleep(10'000);

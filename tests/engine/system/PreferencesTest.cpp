@@ -2,7 +2,7 @@
 
 #include "engine/system/Files.h"
 #include "engine/system/Format.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -40,8 +40,8 @@ class PreferencesTest : public testing::Test {
 protected:
     Preferences open() const { return Preferences(m_folder.path()); }
 
-    test::TempDir m_folder;
-    std::string m_file = m_folder / "preferences.sqlite";
+    TempFolder m_folder;
+    std::string m_file = m_folder.path() / "preferences.sqlite";
 };
 
 TEST_F(PreferencesTest, KeepsValuesAndTheirKindsAcrossStarts)
@@ -173,7 +173,7 @@ TEST_F(PreferencesTest, AFullDiskLosesNothingAndTheCommitIsRetried)
 
 TEST_F(PreferencesTest, AFailedFileWriteKeepsTheOldBytes)
 {
-    const std::string path = m_folder / "new/folder/file";
+    const std::string path = m_folder.path() / "new/folder/file";
     writeFileAtomically(path, "old");
     {
         const FullDisk fullDisk;

@@ -1,0 +1,158 @@
+#include "services/GameServices.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/PerRun.h"
+#include "engine/system/Files.h"
+#include "engine/system/Format.h"
+#include "services/Conditions.h"
+#include "services/Settings.h"
+
+namespace services {
+namespace {
+
+using engine::format;
+using engine::TimeSpan;
+namespace log = engine::log;
+
+/// A saved game's file: this header as one line of JSON, then the data.
+struct SavedGameFile {
+    std::int64_t playedTime = 0;
+    std::string description;
+    std::int64_t size = 0;
+    std::string data;
+
+    void describe(engine::Fields& fields)
+    {
+        fields("playedTime", playedTime);
+        fields("description", description);
+        fields("size", size);
+    }
+};
+
+std::string pathOf(const std::string& name)
+{
+    if (!engine::isWord(name, "_-"))
+        throw std::runtime_error(format("\"{0}\" cannot name a saved game", name));
+    return engine::Application::current().options().dataDir / settings().cloudFolder / (name + ".save");
+}
+
+/// Empty when there is no such file. A damaged one is set aside, so that it fails once and blocks no later save.
+SavedGameFile readSavedGameFile(const std::string& name)
+{
+    const std::string path = pathOf(name);
+    if (!std::filesystem::exists(path))
+        return {};
+    const auto bytes = engine::readFile(path);
+    if (!bytes)
+        throw std::runtime_error(path + " cannot be read");
+
+    try {
+        const std::string_view header = std::string_view(*bytes).substr(0, bytes->find('\n'));
+        auto file = engine::fromJson<SavedGameFile>(header);
+        file.data = bytes->substr(std::min(header.size() + 1, bytes->size()));
+        if (std::ssize(file.data) != file.size)
+            throw engine::FieldError("the data has the wrong length");
+        return file;
+    } catch (const engine::FieldError& error) {
+        std::filesystem::rename(path, path + ".damaged");
+        throw std::runtime_error(format("{0} is damaged: {1}", path, error.what()));
+    }
+}
+
+/// One profile, without friends, whose saved games are files in the cloud folder.
+class LocalGameServices final : public GameServices {
+public:
+    void signIn(std::function<void(bool, const std::string&)> done) override
+    {
+        answerLater(Request::SignIn, [this, done](bool succeeded) {
+            m_isSignedIn = succeeded && isReachable();
+            done(m_isSignedIn, m_isSignedIn ? "" : "Authentication failed");
+        });
+    }
+
+    bool isSignedIn() const override { return m_isSignedIn; }
+    PlayerProfile player() const override { return m_isSignedIn ? PlayerProfile{"local", "Angler"} : PlayerProfile{}; }
+
+    void loadFriends(std::function<void(bool, const std::vector<PlayerProfile>&)> done) override
+    {
+        answerLater(Request::LoadFriends, [this, done](bool succeeded) { done(canServe(succeeded), {}); });
+    }
+
+    void reportAchievement(const std::string& id, double percent, Done done) override
+    {
+        report(format("Achievement {0}: {1}%", id, percent), std::move(done));
+    }
+
+    void reportScore(const std::string& leaderboardId, std::int64_t score, Done done) override
+    {
+        report(format("Leaderboard {0}: {1}", leaderboardId, score), std::move(done));
+    }
+
+    void showAchievements() override { log::info("Show the achievements"); }
+    void showLeaderboard() override { log::info("Show the leaderboard"); }
+
+    void openSavedGame(const std::string& name, SavedGameDone done) override
+    {
+        serve<SavedGame>(Request::OpenSavedGame, done, [name] {
+            const SavedGameFile file = readSavedGameFile(name);
+            return SavedGame{name, TimeSpan(file.playedTime), file.description};
+        });
+    }
+
+    void readSavedGame(const SavedGame& game, std::function<void(bool, const std::string&)> done) override
+    {
+        serve<std::string>(Request::ReadSavedGame, done, [game] { return readSavedGameFile(game.name).data; });
+    }
+
+    void commitSavedGame(const SavedGame& game, TimeSpan playedTime, const std::string& description,
+                         const std::string& data, SavedGameDone done) override
+    {
+        serve<SavedGame>(Request::CommitSavedGame, done, [=] {
+            const TimeSpan stored(readSavedGameFile(game.name).playedTime);
+            if (stored != game.playedTime && stored > playedTime)
+                throw std::runtime_error("another device has saved a longer game meanwhile");
+            const SavedGameFile header{playedTime.ticks(), description, std::ssize(data)};
+            engine::writeFileAtomically(pathOf(game.name), engine::toJson(header) + '\n' + data);
+            return SavedGame{game.name, playedTime, description};
+        });
+    }
+
+private:
+    bool canServe(bool succeeded) const { return succeeded && m_isSignedIn && isReachable(); }
+
+    void report(const std::string& line, Done done)
+    {
+        answerLater(Request::ReportProgress, [this, line, done](bool succeeded) {
+            if (canServe(succeeded))
+                log::info(line);
+            engine::invokeIfSet(done, canServe(succeeded));
+        });
+    }
+
+    /// Answers later with what `work` returns; whatever it throws is a failure.
+    template <class Result>
+    void serve(Request request, std::function<void(bool, const Result&)> done, std::function<Result()> work)
+    {
+        answerLater(request, [this, done, work](bool succeeded) {
+            std::optional<Result> result;
+            try {
+                if (canServe(succeeded))
+                    result = work();
+            } catch (const std::runtime_error& error) {
+                log::warning(format("Saved games: {0}", error.what()));
+            }
+            done(result.has_value(), result.value_or(Result{}));
+        });
+    }
+
+    bool m_isSignedIn = false;
+};
+
+} // namespace
+
+GameServices& gameServices()
+{
+    return engine::perRun<LocalGameServices>();
+}
+
+} // namespace services
