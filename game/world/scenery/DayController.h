@@ -7,6 +7,7 @@ class Light;
 }
 
 class Day;
+enum class ePlayType;
 
 /// The play scene's clock of day and night: it moves one position from 0 to 1, again and again, and colours the world
 /// by the current map's Day.
@@ -14,9 +15,9 @@ class DayController : public Component {
 public:
     void describe(Fields& fields) override;
 
-    void initialize(int mapId) { setDay(mapId); }
+    void initialize(ePlayType playType, int mapId) { setDay(playType, mapId); }
     /// The id is a map's in normal play, and an event map's in event play.
-    void setDay(int mapId);
+    void setDay(ePlayType playType, int mapId);
 
     float dayEvaluate() const { return m_dayEvaluate; }
     /// Shows from the next step on.
