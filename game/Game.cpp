@@ -1,0 +1,20 @@
+#include "game/Game.h"
+
+#include "engine/core/Assets.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Files.h"
+#include "game/Components.h"
+
+using namespace engine;
+
+std::unique_ptr<Application> startGame(ApplicationOptions options)
+{
+    if (options.dataDir.empty())
+        options.dataDir = defaultDataDir("lurewick");
+    auto application = std::make_unique<Application>(std::move(options));
+    if (!Assets::file("Scenes/Start", ".json"))
+        throw std::runtime_error("The game's assets are missing from " + Assets::folder().string());
+    registerGameComponents();
+    Stage::current().loadScene("Start");
+    return application;
+}
