@@ -1,7 +1,12 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Skeleton.h"
+
 namespace engine {
 
-void registerEngineComponents() {}
+void registerEngineComponents()
+{
+    registerAnimationComponents();
+}
 
 } // namespace engine
