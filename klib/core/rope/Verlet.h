@@ -1,0 +1,73 @@
+#pragma once
+
+#include "klib/core/Prelude.h"
+
+namespace KLib {
+
+/// A point of a rope.
+struct VerletParticle {
+    explicit VerletParticle(Vec3 position) : pos(position), lastPos(position) {}
+
+    Vec3 pos;
+    Vec3 lastPos;
+};
+
+/// A rule that pulls particles back into shape. Constraints share their particles, so an old one is safe to keep.
+class Constraint {
+public:
+    virtual ~Constraint() = default;
+    virtual void Relax(float deltaTime, float stepCoef) = 0;
+};
+
+/// Links two particles. `distance` begins as their squared separation and is squared again when the link relaxes, so
+/// a short link pulls towards almost nothing: that is what keeps a line tight.
+class DistanceConstraint : public Constraint {
+public:
+    DistanceConstraint(std::shared_ptr<VerletParticle> a, std::shared_ptr<VerletParticle> b, float stiffness);
+    DistanceConstraint(std::shared_ptr<VerletParticle> a, std::shared_ptr<VerletParticle> b, float stiffness,
+                       float distance);
+
+    void Relax(float deltaTime, float stepCoef) override;
+
+    std::shared_ptr<VerletParticle> a, b;
+    float stiffness = 0;
+    float distance = 0;
+};
+
+/// Holds a particle at `pos`, which its owner writes to move it.
+class PinConstraint : public Constraint {
+public:
+    explicit PinConstraint(std::shared_ptr<VerletParticle> particle) : a(std::move(particle)), pos(a->pos) {}
+    PinConstraint(std::shared_ptr<VerletParticle> particle, Vec3 position);
+
+    void Relax(float, float) override { a->pos = pos; }
+
+    std::shared_ptr<VerletParticle> a;
+    Vec3 pos;
+};
+
+/// A position-based rope simulation.
+class Verlet {
+public:
+    /// One step: moves the particles, then relaxes the links and after them the pins, many times over.
+    void ForceUpdate(float deltaTime);
+    void SetStiffness(float stiffness);
+    void Dispose();
+
+    Vec3 Gravity() const { return m_gravity; }
+    void setGravity(Vec3 gravity) { m_gravity = gravity; }
+    float Friction() const { return m_friction; }
+    void setFriction(float friction) { m_friction = friction; }
+
+    std::vector<std::shared_ptr<VerletParticle>> particles;
+    std::vector<std::shared_ptr<Constraint>> constraints;
+
+private:
+    Vec3 m_gravity{0, 0.2f, 0};
+    float m_friction = 0.99f;
+    /// The constraints of the current step by kind; members only so that a step allocates nothing.
+    std::vector<DistanceConstraint*> m_links;
+    std::vector<PinConstraint*> m_pins;
+};
+
+} // namespace KLib
