@@ -1,3 +1,8 @@
 #include "game/Components.h"
 
-void registerGameComponents() {}
+#include "klib/Components.h"
+
+void registerGameComponents()
+{
+    KLib::registerKLibComponents();
+}
