@@ -1,0 +1,5 @@
+#pragma once
+
+#include "game/ui/window/UIGameWindow.h"
+
+struct UIOptionWindowCreateData : UIGameWindowCreateData {};

@@ -1,0 +1,5 @@
+#include "game/shell/messages/Messages.h"
+
+// TODO(aquarium): the bodies.
+
+MsgUIRefreshAquariumFish::MsgUIRefreshAquariumFish() {}
