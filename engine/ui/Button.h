@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Tween.h"
 #include "engine/ui/Touch.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ private:
     bool m_pressed = false, m_hovered = false, m_armed = false;
     /// 1 is fully pressed; below 0 it swells.
     float m_depth = 0;
+    Tween m_animation;
 };
 
 } // namespace engine

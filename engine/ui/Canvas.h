@@ -39,7 +39,11 @@ public:
     Vec3 screenToWorld(Vec2 screenPosition);
     Vec2 worldToScreen(Vec2 worldPosition);
 
+    /// From the canvas's own space to the screen.
+    Affine toScreen() const;
+
     bool layOut() override;
+    void affect(UiState& state) override;
 
 private:
     void whenCreated() override;
@@ -49,7 +53,7 @@ private:
     std::optional<int> m_order;
 };
 
-/// Fades, greys out or mutes an object and its descendants. At alpha 0 they still take touches.
+/// Fades or mutes an object and its descendants. At alpha 0 they still take touches.
 class CanvasGroup final : public UiComponent {
 public:
     void describe(Fields& fields) override;

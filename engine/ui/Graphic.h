@@ -22,6 +22,8 @@ public:
     bool blocksTouches() const { return m_blocksTouches; }
     void setBlocksTouches(bool blocks) { m_blocksTouches = blocks; }
 
+    /// What `draw` covers, in the object's own space.
+    virtual Rect drawnRect() const { return widget().rect(); }
     virtual void draw(Painter& painter, const UiState& state) = 0;
 
 protected:

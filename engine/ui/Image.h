@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct Paint;
+
 /// A sprite in a widget's rectangle, or a plain colour when it has none. A widget that was given no size takes the
 /// sprite's.
 class Image final : public Graphic {
@@ -41,6 +43,9 @@ public:
 
 private:
     void whenCreated() override;
+    Mode effectiveMode() const;
+    Rect filledPart(Rect whole) const;
+    void drawGauge(Painter& painter, const Sprite& sprite, const Affine& toScreen, const Paint& paint) const;
 
     Sprite m_sprite;
     Mode m_mode = Mode::Auto;

@@ -46,11 +46,12 @@ public:
     bool hasMissingGlyphs() const;
 
     bool layOut() override;
+    Rect drawnRect() const override;
     void draw(Painter& painter, const UiState& state) override;
 
 private:
     Vec2 measure(const std::string& text, float width) const;
-    Vec2 box() const;
+    Rect box() const;
 
     TextBlock m_block;
     Fit m_fit = Fit::None;
@@ -58,7 +59,7 @@ private:
     /// What the widget was last fitted to.
     std::optional<std::string> m_fittedText;
     TextStyle m_fittedStyle;
-    Vec2 m_fittedSize{0};
+    float m_fittedWidth = 0;
 };
 
 } // namespace engine

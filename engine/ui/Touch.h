@@ -29,6 +29,8 @@ public:
 
     /// A drag or a turn of the wheel goes to the nearest handler, from the touched object upwards, that wants it.
     virtual bool wantsDrag(Vec2 /*direction*/) const { return false; }
+    /// The finger came down on this object or on one within it.
+    virtual void whenDragMayBegin() {}
     virtual void whenDragBegins(const Touch&) {}
     virtual void whenDragged(const Touch&) {}
     virtual void whenDragEnds(const Touch&) {}
@@ -56,9 +58,9 @@ private:
     void whenPointerClicked(const Touch&) override { onClick.emit(); }
 };
 
-/// The nearest UI object that takes a touch at a screen position.
+/// The foremost UI object that takes a touch at a screen position.
 Ref<Object> uiObjectAt(Vec2 screenPosition);
-/// Whether the finger is on such an object, or was when it pressed in this frame.
+/// Whether the finger is on such an object, or was when it pressed or released in this frame.
 bool isPointerOverUi();
 
 struct ReachableControl {

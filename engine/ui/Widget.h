@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct UiState;
+
 /// The rectangle of a UI object, anchored to its parent's. Lengths are canvas units, y is up, and the object's own
 /// origin is the pivot. It stays consistent with its Object: moving that by its local or world position changes the
 /// anchored position, and a new parent alone (Keep::Local) keeps the anchored position.
@@ -40,10 +42,12 @@ public:
     /// The size changed.
     Event resized;
 
-    /// Catches up with moves of the object and with fields that a clip wrote. Happens by itself every frame.
+    /// Catches up with moves of the object and with fields that a clip wrote. Every query does so first.
     void update();
 
 private:
+    friend class UiLayout;
+
     struct Anchoring {
         Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0}, sizeDelta{0};
         bool operator==(const Anchoring&) const = default;
@@ -51,10 +55,10 @@ private:
 
     void whenCreated() override;
     void whenEnabled() override;
-    void whenDisabled() override;
 
-    void sync();
-    void place(bool findParent);
+    bool isStale() const;
+    void follow(bool findParent);
+    void place();
     void placeChildren();
     Vec2 anchorPoint() const;
     void stretch(int axis, float low, float high);
@@ -67,6 +71,7 @@ private:
     Ref<Object> m_parentObject;
     Ref<Widget> m_parent;
     bool m_placed = false;
+    bool m_listed = false;
 };
 
 /// Base of the components that give a Widget its looks or arrange it.
@@ -76,18 +81,21 @@ public:
     Widget& widget() const;
 
     /// Brings sizes and places up to date, and says whether any changed. Runs every frame while the component is
-    /// live, so it must be cheap when there is nothing to do.
-    virtual bool layOut() { return false; }
+    /// live, so it must be cheap when there is nothing to do. The default signs the component off.
+    virtual bool layOut() { return m_laysOut = false; }
     /// Changes how this object and its descendants are drawn and touched.
-    virtual void affect(struct UiState&) {}
+    virtual void affect(UiState&) {}
 
 protected:
     void whenCreated() override { widget(); }
     void whenEnabled() override;
-    void whenDisabled() override;
 
 private:
+    friend class UiLayout;
+
     mutable Ref<Widget> m_widget;
+    bool m_laysOut = true;
+    bool m_listed = false;
 };
 
 /// Lays out every live canvas now rather than at the end of the frame.

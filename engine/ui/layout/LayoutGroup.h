@@ -24,7 +24,10 @@ protected:
     /// Sizes and places `items`, and the group itself where it fits its content.
     virtual void arrange(const std::vector<Widget*>& items) = 0;
     /// Puts an item's top left corner at `offset` (rightwards and downwards) from the group's.
-    static void put(Widget& item, Vec2 offset, Vec2 size);
+    void put(Widget& item, Vec2 offset, Vec2 size) const;
+    /// The length inside the padding.
+    float room(int axis) const;
+    void fitTo(int axis, float length) const;
     /// Where a block of that size begins along an axis, measured as for `put`.
     float start(int axis, float length) const;
 
@@ -39,11 +42,10 @@ private:
         Ref<Object> object;
         Ref<Widget> widget;
         bool active;
-        Vec2 size;
+        Vec2 position, size;
     };
 
-    void whenEnabled() override;
-    bool isUpToDate();
+    bool isUpToDate() const;
 
     std::vector<Seen> m_seen;
     std::optional<Vec2> m_seenSize;

@@ -34,9 +34,10 @@ public:
     bool isResponsive() const override { return maxOffset() > 0; }
 
 private:
+    void whenCreated() override;
     void whenDisabled() override;
     void eachFrame() override;
-    void whenPointerPressed(const Touch&) override { stopMovement(); }
+    void whenDragMayBegin() override { stopMovement(); }
     bool wantsDrag(Vec2 direction) const override;
     void whenDragBegins(const Touch& touch) override;
     void whenDragged(const Touch& touch) override;
@@ -45,10 +46,13 @@ private:
 
     int axis() const { return m_horizontal ? 0 : 1; }
     float along(Vec2 screenPosition) const;
+    float dragGain(Vec2 pressPosition) const;
+    void coast(float seconds);
     void moveTo(float offset);
     void placeBar(float offset, float maxOffset);
 
     Ref<Widget> m_content;
+    mutable Ref<Widget> m_viewport;
     /// The handle of a scroll bar; its parent is the track.
     Ref<Widget> m_bar;
     bool m_horizontal = false;
@@ -59,7 +63,7 @@ private:
     float m_dragFrom = 0, m_dragOffset = 0;
     float m_velocity = 0;
     std::optional<float> m_wheelTarget;
-    float m_lastOffset = 0, m_reportedOffset = 0, m_reportedMax = -1;
+    float m_lastOffset = 0, m_reportedOffset = 0;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Painter;
+struct Paint;
 struct ShapedText;
 
 /// What decides where the glyphs of a text go. Lengths are in the units of the box that it is set in.
@@ -39,8 +40,10 @@ public:
 
     /// The text as it is set in a box. A side of 0 sets no limit.
     const ShapedText& shaped(Vec2 box) const;
-    /// `toScreen` takes `box` to pixels. `restingScale` is the scale of that map when nothing is animating it.
-    void draw(Painter& painter, const Rect& box, const Affine& toScreen, float restingScale, Color color, Color tint);
+    /// Where its lines stand in a box.
+    Rect linesIn(const Rect& box) const;
+    /// `restingScale` is the scale of `toScreen` when nothing animates it, or 0 when there is no such thing.
+    void draw(Painter& painter, const Rect& box, const Affine& toScreen, float restingScale, const Paint& paint);
 
     TextStyle style;
     /// The outline's width outside the letters.
@@ -59,7 +62,7 @@ private:
     mutable TextStyle m_shapedStyle;
     mutable Vec2 m_shapedBox{0};
 
-    float m_rasterScale = 0, m_lastScale = 0, m_lastRestingScale = 0;
+    float m_lastScale = 0;
     int m_steadyDraws = 0;
 };
 
