@@ -94,6 +94,13 @@ bool Label::hasMissingGlyphs() const
     return m_block.shaped(box().size()).lacksGlyphs;
 }
 
+void Label::setRoom(float width)
+{
+    if (std::exchange(m_room, width) != width)
+        m_fittedText.reset();
+    layOut();
+}
+
 bool Label::layOut()
 {
     if (m_fit == Fit::None)
@@ -105,8 +112,10 @@ bool Label::layOut()
 
     m_fittedText = text();
     m_fittedStyle = m_block.style;
-    if (m_fit != Fit::Height)
-        own.setSize({m_maxWidth > 0 ? std::min(preferredWidth(), m_maxWidth) : preferredWidth(), own.size().y});
+    if (fitsWidth()) {
+        const float width = preferredWidth();
+        own.setSize({std::min({width, m_maxWidth > 0 ? m_maxWidth : width, m_room.value_or(width)}), own.size().y});
+    }
     if (m_fit != Fit::Width)
         own.setSize({own.size().x, preferredHeight()});
     m_fittedWidth = own.size().x;

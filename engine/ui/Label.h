@@ -45,6 +45,10 @@ public:
     /// No installed font has one of its characters.
     bool hasMissingGlyphs() const;
 
+    /// For a label whose width follows its text: the most that the row around it can spare.
+    void setRoom(float width);
+    bool fitsWidth() const { return m_fit == Fit::Width || m_fit == Fit::Both; }
+
     bool layOut() override;
     Rect drawnRect() const override;
     void draw(Painter& painter, const UiState& state) override;
@@ -56,6 +60,7 @@ private:
     TextBlock m_block;
     Fit m_fit = Fit::None;
     float m_maxWidth = 0;
+    std::optional<float> m_room;
     /// What the widget was last fitted to.
     std::optional<std::string> m_fittedText;
     TextStyle m_fittedStyle;

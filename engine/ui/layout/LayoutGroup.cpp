@@ -1,8 +1,28 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include "engine/ui/Label.h"
+
 #include <ranges>
 
 namespace engine {
+namespace {
+
+/// Keeps a long translation from pushing a row of fixed width apart: its last fitted label gets what the rest leave.
+void limitLabel(const std::vector<Widget*>& items, float room)
+{
+    Ref<Label> limited;
+    for (Widget* item : items | std::views::reverse) {
+        const Ref<Label> label = limited ? nullptr : item->object().get<Label>();
+        if (label && label->fitsWidth())
+            limited = label;
+        else
+            room -= item->size().x;
+    }
+    if (limited && room > 0)
+        limited->setRoom(room);
+}
+
+} // namespace
 
 void LayoutGroup::describe(Fields& fields)
 {
@@ -98,6 +118,9 @@ void LineLayout::arrange(const std::vector<Widget*>& items)
 {
     const int across = 1 - m_axis;
     const float gaps = items.empty() ? 0 : m_spacing[m_axis] * float(items.size() - 1);
+    if (m_axis == 0 && !m_fit && !m_share)
+        limitLabel(items, room(0) - gaps);
+
     std::vector<Vec2> sizes;
     float length = gaps;
     for (Widget* item : items) {
