@@ -17,7 +17,7 @@ struct View {
     float alpha = 1;
     /// The size of one pixel of a sprite's drawing.
     float spriteScale = 1 / Sprite::PixelsPerUnit;
-    bool isLit = false;
+    bool onCanvas = false;
 };
 
 /// How much of an effect applies. As a field: true, false or a number from 0 to 1.

@@ -36,7 +36,8 @@ public:
 
     bool isUpToDate() const { return m_onDevice && m_changed.height == 0; }
     DeviceTexture& upload(const std::shared_ptr<Device>& device);
-    /// Frees the device's copy of an atlas page that has not been drawn since the last call.
+    /// Frees the device's copy of an atlas page that has not been drawn since the last call: in the scene that just
+    /// ended.
     void releaseIfUnused();
 
 private:

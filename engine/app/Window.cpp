@@ -1,0 +1,201 @@
+#include "engine/app/Window.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/device/Device.h"
+#include "engine/graphics/device/Pixels.h"
+#include "engine/scene/Stage.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto FrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
+/// How often a paused game looks whether a signal has come.
+constexpr int PausedWaitMs = 200;
+constexpr int MinWidth = 480, MinHeight = 270;
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+/// Turns the window's events into the application's input, pause and quit, and paces its frames.
+class Window : public Tracked {
+public:
+    Window(Application& application, std::shared_ptr<Device> device)
+        : m_application(application), m_window(device->window())
+    {
+        SDL_SetWindowMinimumSize(m_window, MinWidth, MinHeight);
+        // Letters mean nothing to the game, and an input method would swallow the back key.
+        SDL_StopTextInput();
+        Display::current().attach(std::move(device));
+        Stage::current().on(Phase::Draw).connect(this, [] { Display::current().drawFrame(); });
+    }
+
+    void setIcon(Picture icon)
+    {
+        if (icon.pixels.empty())
+            return;
+        SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.pixels.data(), icon.width, icon.height, 32, icon.width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetWindowIcon(m_window, surface);
+        SDL_FreeSurface(surface);
+    }
+
+    void run()
+    {
+        SDL_ShowWindow(m_window);
+        followSize();
+        restartPacing();
+        while (!m_application.hasQuit()) {
+            SDL_Event event;
+            if (m_application.isPaused() && SDL_WaitEventTimeout(&event, PausedWaitMs))
+                handle(event);
+            while (SDL_PollEvent(&event))
+                handle(event);
+            if (quitSignalled || m_closed)
+                m_application.quit();
+            else if (!m_application.isPaused())
+                runFrame();
+            else if (std::exchange(m_needsRedraw, false))
+                log::guarded([] { Display::current().drawFrame(); });
+        }
+    }
+
+private:
+    void runFrame()
+    {
+        const SteadyClock::time_point now = SteadyClock::now();
+        m_application.runFrame(std::chrono::duration<float>(now - std::exchange(m_lastFrame, now)).count());
+        // Deadlines follow one another, so that oversleeping does not add up; time that is lost stays lost.
+        m_nextFrame = std::max(m_nextFrame + FrameTime, SteadyClock::now());
+        std::this_thread::sleep_until(m_nextFrame);
+    }
+
+    void restartPacing()
+    {
+        m_nextFrame = SteadyClock::now();
+        m_lastFrame = m_nextFrame - FrameTime;
+    }
+
+    void handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT: m_closed = true; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_MOUSEMOTION:
+            m_pointer = toPixels(event.motion.x, event.motion.y);
+            send(PointerEvent::Kind::Move);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                m_pointer = toPixels(event.button.x, event.button.y);
+                setHeld(event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        case SDL_MOUSEWHEEL: send(PointerEvent::Kind::Wheel, event.wheel.preciseY); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // Losing the focus releases every key, which must not count as a press of the back key.
+            if (event.key.keysym.sym == SDLK_ESCAPE && std::exchange(m_backHeld, event.type == SDL_KEYDOWN) &&
+                !m_backHeld && SDL_GetKeyboardFocus())
+                Input::current().queueBack();
+            break;
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& event)
+    {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: followSize(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED: m_needsRedraw = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (SDL_GetKeyboardFocus())
+                setPaused(false);
+            break;
+        }
+    }
+
+    void setPaused(bool paused)
+    {
+        if (paused == m_application.isPaused())
+            return;
+        setHeld(false);
+        m_application.setPaused(paused);
+        restartPacing();
+    }
+
+    void setHeld(bool held)
+    {
+        // Without a window manager nobody gives the focus back, so a click has to do.
+        if (held)
+            setPaused(false);
+        if (held != std::exchange(m_held, held))
+            send(held ? PointerEvent::Kind::Press : PointerEvent::Kind::Release);
+    }
+
+    void send(PointerEvent::Kind kind, float wheel = 0)
+    {
+        if (!m_application.isPaused())
+            Input::current().queue({kind, m_pointer, wheel});
+    }
+
+    void followSize()
+    {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(m_window), &width, &height);
+        m_application.setScreenSize(glm::max(Vec2(width, height), Vec2(1)));
+    }
+
+    /// From the window's points, which are coarser than pixels on a HiDPI display and count from the top.
+    Vec2 toPixels(int x, int y) const
+    {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(m_window, &width, &height);
+        return Vec2(x, height - y) / Vec2(width, height) * m_application.screenSize();
+    }
+
+    Application& m_application;
+    SDL_Window* m_window;
+    SteadyClock::time_point m_lastFrame, m_nextFrame;
+    Vec2 m_pointer{0};
+    bool m_held = false, m_backHeld = false;
+    bool m_needsRedraw = false;
+    bool m_closed = false;
+};
+
+} // namespace
+
+int runInWindow(Application& application, const std::string& title, const std::string& iconSprite)
+{
+    quitSignalled = 0;
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { quitSignalled = 1; });
+
+    std::shared_ptr<Device> device;
+    try {
+        device = Device::openWindow(title, application.screenSize());
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s cannot start. %s\n", title.c_str(), error.what());
+        return 1;
+    }
+    Window window(application, std::move(device));
+    window.setIcon(Sprite::find(iconSprite).picture());
+    window.run();
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/graphics/Display.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/PerRun.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/device/Device.h"
+#include "engine/graphics/device/Pixels.h"
+
+namespace engine {
+
+struct Display::Targets {
+    std::unique_ptr<DeviceTexture> screen, blurFrom, blurTo;
+};
+
+namespace {
+
+/// A blurred world is drawn this many pixels high, so that it looks the same and costs the same in any window.
+constexpr float BlurHeight = 180;
+
+Vec2 wholePixels(Vec2 size)
+{
+    return glm::max(glm::round(size), Vec2(1));
+}
+
+DeviceTexture& fitTarget(std::unique_ptr<DeviceTexture>& target, const std::shared_ptr<Device>& device, Vec2 size)
+{
+    if (!target || Vec2(target->width(), target->height()) != size)
+        target = std::make_unique<DeviceTexture>(device, static_cast<int>(size.x), static_cast<int>(size.y),
+                                                 DeviceTexture::Use::Target);
+    return *target;
+}
+
+/// Clears the device's target, which is `size` pixels, and draws on it what the main camera sees.
+void drawView(const std::shared_ptr<Device>& device, Vec2 size, Vec2 screenSize)
+{
+    const Ref<Camera> camera = Camera::main();
+    device->clear(camera ? camera->background() : Color::black());
+    if (!camera)
+        return;
+    Painter painter(device, size);
+    drawWorld(painter, {Affine::from(Vec2(0), 0, size / screenSize) * camera->toScreen(), camera->visibleRect()});
+}
+
+bool isBlurred()
+{
+    const Ref<Camera> camera = Camera::main();
+    const Ref<CameraBlur> blur = camera ? camera->object().get<CameraBlur>() : nullptr;
+    return blur && blur->isEnabled();
+}
+
+} // namespace
+
+Display& Display::current()
+{
+    return perRun<Display>();
+}
+
+Display::~Display() = default;
+
+void Display::attach(std::shared_ptr<Device> device)
+{
+    m_device = std::move(device);
+    m_targets = std::make_shared<Targets>();
+}
+
+void Display::drawFrame()
+{
+    const bool offScreen = device().isOffScreen();
+    draw(offScreen);
+    if (offScreen)
+        m_device->read(1, 1);
+    else
+        m_device->present();
+}
+
+Picture Display::captureScreen()
+{
+    draw(true);
+    Picture picture = m_device->read(m_targets->screen->width(), m_targets->screen->height());
+    m_device->setTarget(nullptr);
+    std::uint8_t* const pixels = picture.pixels.data();
+    for (size_t alpha = 3, end = picture.pixels.size(); alpha < end; alpha += BytesPerPixel)
+        pixels[alpha] = 255;
+    return picture;
+}
+
+Device& Display::device()
+{
+    if (!m_device)
+        attach(Device::openOffScreen());
+    return *m_device;
+}
+
+void Display::draw(bool offScreen)
+{
+    const Vec2 size = wholePixels(Application::current().screenSize());
+    device().takeDrawCalls();
+    const bool blurred = isBlurred();
+    if (blurred)
+        drawBlurredWorld(size);
+    m_device->setTarget(offScreen ? &fitTarget(m_targets->screen, m_device, size) : nullptr);
+    if (blurred)
+        m_device->stretch(*m_targets->blurFrom, size, Vec2(0), 1);
+    else
+        drawView(m_device, size, size);
+
+    Painter painter(m_device, size);
+    drawOverlay.emit(painter);
+    painter.flush();
+    m_drawCalls = m_device->takeDrawCalls();
+}
+
+void Display::drawBlurredWorld(Vec2 screenSize)
+{
+    const Vec2 size = wholePixels(screenSize * BlurHeight / screenSize.y);
+    fitTarget(m_targets->blurTo, m_device, size);
+    m_device->setTarget(&fitTarget(m_targets->blurFrom, m_device, size));
+    drawView(m_device, size, screenSize);
+
+    // Along each axis in turn, the mean of the picture and two copies to its sides. Half a pixel makes the filter
+    // average two pixels in each copy.
+    for (const Vec2 shift : {Vec2(1.5f, 0), Vec2(0, 1.5f), Vec2(0.75f, 0), Vec2(0, 0.75f)}) {
+        m_device->setTarget(m_targets->blurTo.get());
+        m_device->stretch(*m_targets->blurFrom, size, Vec2(0), 1);
+        m_device->stretch(*m_targets->blurFrom, size, shift, 1 / 2.f);
+        m_device->stretch(*m_targets->blurFrom, size, -shift, 1 / 3.f);
+        std::swap(m_targets->blurFrom, m_targets->blurTo);
+    }
+}
+
+} // namespace engine

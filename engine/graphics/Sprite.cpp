@@ -1,0 +1,110 @@
+#include "engine/graphics/Sprite.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/PerRun.h"
+#include "engine/graphics/AtlasFormat.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Stage.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+
+/// Every baked sprite, by name.
+class SpriteIndex : public Tracked {
+public:
+    SpriteIndex()
+    {
+        const std::string text = Assets::read(atlas::IndexPath, atlas::IndexExtension).value_or("[]");
+        for (const atlas::Atlas& baked : fromJson<atlas::Index>(text))
+            for (const atlas::Page& page : baked.pages)
+                addPage(page);
+        Stage::current().sceneUnloaded.connect(this, [this] {
+            for (const auto& page : m_pages)
+                page->releaseIfUnused();
+        });
+    }
+
+    Sprite find(std::string_view name) const
+    {
+        const auto found = m_sprites.find(name);
+        return found == m_sprites.end() ? Sprite() : found->second;
+    }
+
+private:
+    void addPage(const atlas::Page& page)
+    {
+        m_pages.push_back(std::make_shared<Texture>(page.width, page.height, page.path));
+        for (const atlas::SpriteEntry& entry : page.sprites) {
+            const glm::ivec2 corner(entry.region.min()), extent(entry.region.size());
+            Sprite::Data data{entry.name, m_pages.back(), {corner.x, corner.y, extent.x, extent.y},
+                              entry.size, entry.pivot,    entry.content};
+            if (entry.border.size() == 4)
+                data.border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
+            m_sprites[entry.name] = Sprite(std::make_shared<Sprite::Data>(std::move(data)));
+        }
+    }
+
+    std::vector<std::shared_ptr<Texture>> m_pages;
+    std::map<std::string, Sprite, std::less<>> m_sprites;
+};
+
+} // namespace
+
+Sprite cutSprite(std::shared_ptr<Texture> texture, const PixelRect& region, Vec2 pivot)
+{
+    return Sprite(std::make_shared<Sprite::Data>(
+        Sprite::Data{"", std::move(texture), region, Vec2(region.width, region.height), pivot}));
+}
+
+Sprite Sprite::find(std::string_view name)
+{
+    return perRun<SpriteIndex>().find(name);
+}
+
+Sprite Sprite::fromPicture(Picture picture, Vec2 pivot)
+{
+    if (picture.pixels.empty())
+        return {};
+    auto texture = std::make_shared<Texture>(picture.width, picture.height);
+    texture->update(0, 0, picture);
+    return cutSprite(std::move(texture), {0, 0, picture.width, picture.height}, pivot);
+}
+
+const Sprite::Data& Sprite::data() const
+{
+    static const Data none;
+    return m_data ? *m_data : none;
+}
+
+const std::string& Sprite::name() const
+{
+    return data().name;
+}
+
+Vec2 Sprite::size() const
+{
+    return data().size;
+}
+
+Vec2 Sprite::pivot() const
+{
+    return data().pivot;
+}
+
+Picture Sprite::picture() const
+{
+    return m_data ? m_data->texture->read(m_data->region) : Picture();
+}
+
+void Codec<Sprite>::read(const Reader& in, Sprite& sprite)
+{
+    const bool isNone = in.isNull() || in.string().empty();
+    sprite = isNone ? Sprite() : Sprite::find(in.string());
+    if (!sprite && !isNone)
+        in.fail("there is no sprite \"" + in.string() + '"');
+}
+
+} // namespace engine

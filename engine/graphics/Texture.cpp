@@ -1,0 +1,89 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/core/Assets.h"
+#include "engine/graphics/AtlasFormat.h"
+#include "engine/graphics/device/Device.h"
+#include "engine/graphics/device/Pixels.h"
+
+namespace engine {
+
+namespace {
+
+PixelRect united(const PixelRect& a, const PixelRect& b)
+{
+    if (a.height == 0)
+        return b;
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+void requireWithin(const Texture& texture, const PixelRect& region)
+{
+    if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 ||
+        region.x + region.width > texture.width() || region.y + region.height > texture.height())
+        throw std::out_of_range("A region lies outside its texture");
+}
+
+} // namespace
+
+Texture::Texture(int width, int height)
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height * BytesPerPixel)
+{
+}
+
+Texture::Texture(int width, int height, std::string resourcePath)
+    : m_width(width), m_height(height), m_resourcePath(std::move(resourcePath))
+{
+}
+
+Texture::~Texture() = default;
+
+void Texture::update(int x, int y, const Picture& picture)
+{
+    const PixelRect region{x, y, picture.width, picture.height};
+    requireWithin(*this, region);
+    if (isAtlasPage() || picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height * BytesPerPixel)
+        throw std::invalid_argument("This texture cannot take that picture");
+    if (picture.pixels.empty())
+        return;
+    copyPremultiplied(picture, m_pixels.data(), m_width, x, y);
+    m_changed = united(m_changed, region);
+}
+
+Picture Texture::read(const PixelRect& region) const
+{
+    requireWithin(*this, region);
+    return unpremultiplied(isAtlasPage() ? loadPage().data() : m_pixels.data(), m_width, region);
+}
+
+DeviceTexture& Texture::upload(const std::shared_ptr<Device>& device)
+{
+    m_used = true;
+    if (!m_onDevice || !m_onDevice->isOn(*device)) {
+        m_onDevice = std::make_unique<DeviceTexture>(device, m_width, m_height, DeviceTexture::Use::Drawing);
+        m_changed = {0, 0, m_width, m_height};
+    }
+    if (m_changed.height > 0) {
+        m_onDevice->update(std::exchange(m_changed, {}), isAtlasPage() ? loadPage().data() : m_pixels.data());
+        if (isAtlasPage())
+            m_onDevice->makeMipmaps(atlas::MipLevels);
+    }
+    return *m_onDevice;
+}
+
+void Texture::releaseIfUnused()
+{
+    if (!std::exchange(m_used, false))
+        m_onDevice.reset();
+}
+
+std::vector<std::uint8_t> Texture::loadPage() const
+{
+    const size_t count = static_cast<size_t>(m_width) * m_height;
+    if (auto pixels = atlas::unpackPixels(Assets::read(m_resourcePath, atlas::PageExtension).value_or(""), count))
+        return std::move(*pixels);
+    log::error("The atlas page " + m_resourcePath + " is missing or damaged");
+    return std::vector<std::uint8_t>(count * BytesPerPixel);
+}
+
+} // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/graphics/device/Device.h"
+
+#include "engine/graphics/device/Pixels.h"
+#include "engine/system/Files.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+namespace engine {
+
+namespace {
+
+static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex) &&
+              offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+std::runtime_error failure(const std::string& what)
+{
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_BlendMode premultipliedBlend()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+template <class Function>
+Function glFunction(const char* name)
+{
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+} // namespace
+
+DeviceTexture::DeviceTexture(std::shared_ptr<Device> device, int width, int height, Use use)
+    : m_device(std::move(device)), m_width(width), m_height(height)
+{
+    m_texture =
+        SDL_CreateTexture(m_device->m_renderer, SDL_PIXELFORMAT_RGBA32,
+                          use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!m_texture)
+        throw failure("Cannot make a texture");
+    SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
+}
+
+DeviceTexture::~DeviceTexture()
+{
+    SDL_DestroyTexture(m_texture);
+}
+
+void DeviceTexture::update(const PixelRect& region, const std::uint8_t* pixels)
+{
+    const SDL_Rect rect{region.x, region.y, region.width, region.height};
+    if (m_device->isPremultiplied()) {
+        const size_t first = static_cast<size_t>(region.y) * m_width + region.x;
+        SDL_UpdateTexture(m_texture, &rect, pixels + first * BytesPerPixel, m_width * BytesPerPixel);
+    } else {
+        const Picture straight = unpremultiplied(pixels, m_width, region);
+        SDL_UpdateTexture(m_texture, &rect, straight.pixels.data(), region.width * BytesPerPixel);
+    }
+}
+
+void DeviceTexture::makeMipmaps(int levels)
+{
+    // SDL knows nothing of mipmaps, but leaves a texture's filter alone once it is set.
+    if (!m_device->m_isOpenGl || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
+        SDL_GL_BindTexture(m_texture, nullptr, nullptr) != 0)
+        return;
+    const auto setInteger = glFunction<decltype(&glTexParameteri)>("glTexParameteri");
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    glFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")(GL_TEXTURE_2D);
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // Linear filtering is good down to half the size, so a level is kept until then and stays sharp.
+    glFunction<decltype(&glTexParameterf)>("glTexParameterf")(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.6f);
+    SDL_GL_UnbindTexture(m_texture);
+}
+
+std::shared_ptr<Device> Device::openWindow(const std::string& title, Vec2 size)
+{
+    // Left to itself, SDL would go on to open a window that nobody can see.
+    if (environmentVariable("SDL_VIDEODRIVER").empty()) {
+        std::string drivers = environmentVariable("DISPLAY").empty() ? "" : "x11";
+        if (!environmentVariable("WAYLAND_DISPLAY").empty())
+            drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (drivers.empty())
+            throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    }
+    return std::shared_ptr<Device>(new Device(title, size, false));
+}
+
+std::shared_ptr<Device> Device::openOffScreen()
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return std::shared_ptr<Device>(new Device("", Vec2(16), true));
+}
+
+Device::Device(const std::string& title, Vec2 size, bool offScreen) : m_offScreen(offScreen)
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw failure("No display");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    // Hidden until the first frame is ready, and because making the renderer may make the window anew.
+    m_window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m_window)
+        m_renderer = SDL_CreateRenderer(m_window, -1, offScreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!m_renderer) {
+        const std::runtime_error error = failure("Cannot open a window");
+        if (m_window)
+            SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw error;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_renderer, &info);
+    m_isOpenGl = std::string_view(info.name) == "opengl";
+    m_premultiplied = SDL_SetRenderDrawBlendMode(m_renderer, premultipliedBlend()) == 0;
+}
+
+Device::~Device()
+{
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Device::setTarget(const DeviceTexture* target)
+{
+    SDL_SetRenderTarget(m_renderer, target ? target->m_texture : nullptr);
+}
+
+void Device::setClip(const std::optional<PixelRect>& clip)
+{
+    const SDL_Rect rect = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+    SDL_RenderSetClipRect(m_renderer, clip ? &rect : nullptr);
+}
+
+void Device::clear(Color color)
+{
+    SDL_SetRenderDrawColor(m_renderer, toByte(color.r), toByte(color.g), toByte(color.b), 255);
+    SDL_RenderClear(m_renderer);
+}
+
+void Device::draw(const DeviceTexture* texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                  Blend blend)
+{
+    const SDL_BlendMode straight = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = m_premultiplied ? premultipliedBlend() : straight;
+    if (texture)
+        SDL_SetTextureBlendMode(texture->m_texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, mode);
+    SDL_RenderGeometry(m_renderer, texture ? texture->m_texture : nullptr,
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    ++m_drawCalls;
+}
+
+void Device::stretch(const DeviceTexture& texture, Vec2 size, Vec2 shift, float alpha)
+{
+    SDL_SetTextureBlendMode(texture.m_texture, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture.m_texture, toByte(alpha));
+    const SDL_FRect area{shift.x, shift.y, size.x, size.y};
+    SDL_RenderCopyF(m_renderer, texture.m_texture, nullptr, &area);
+    ++m_drawCalls;
+}
+
+Picture Device::read(int width, int height)
+{
+    Picture picture{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * BytesPerPixel)};
+    const SDL_Rect rect{0, 0, width, height};
+    if (SDL_RenderReadPixels(m_renderer, &rect, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * BytesPerPixel))
+        throw failure("Cannot read the picture");
+    return picture;
+}
+
+void Device::present()
+{
+    SDL_RenderPresent(m_renderer);
+}
+
+} // namespace engine
