@@ -2,6 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/ui/Widget.h"
+#include "engine/graphics/Components.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void registerEngineComponents()
 {
     registerAnimationComponents();
     registerUiComponents();
+    registerGraphicsComponents();
 }
 
 } // namespace engine

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <thread>
 
 namespace engine {
@@ -185,14 +184,7 @@ int runInWindow(Application& application, const std::string& title, const std::s
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { quitSignalled = 1; });
 
-    std::shared_ptr<Device> device;
-    try {
-        device = Device::openWindow(title, application.screenSize());
-    } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "%s cannot start. %s\n", title.c_str(), error.what());
-        return 1;
-    }
-    Window window(application, std::move(device));
+    Window window(application, Device::openWindow(title, application.screenSize()));
     window.setIcon(Sprite::find(iconSprite).picture());
     window.run();
     return 0;
