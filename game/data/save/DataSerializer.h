@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "klib/core/data/SerializeData.h"
+
+#include <map>
+
+/// Holds one record. Each kind of record has a holder class, whose nested `Data` is the record's type.
+class DataSerializerData {
+public:
+    virtual ~DataSerializerData() = default;
+
+    void setData(std::shared_ptr<KLib::SerializeData> data) { m_data = std::move(data); }
+    const std::shared_ptr<KLib::SerializeData>& getData() const { return m_data; }
+
+private:
+    std::shared_ptr<KLib::SerializeData> m_data;
+};
+
+/// Moves records between memory and the preferences, where each is encrypted JSON under its key. T is a holder class.
+/// No operation throws: a failure is logged, and never costs what was stored.
+class DataSerializer {
+public:
+    template <class T>
+    using Record = std::shared_ptr<typename T::Data>;
+
+    /// Takes the stored record, if there is one, and writes it back in its present form.
+    template <class T>
+    void readData(const std::string& key)
+    {
+        Record<T> record;
+        const auto parse = [&](const std::string& json) { record = fromJson<Record<T>>(json, UnknownMembers::Ignore); };
+        if (read(key, parse))
+            setData<T>(key, std::move(record));
+    }
+
+    template <class T>
+    void writeData(const std::string& key) const
+    {
+        log::guarded([&] { write(key, toJson(getData<T>(key))); });
+    }
+
+    /// Setting a record always writes it.
+    template <class T>
+    void setData(const std::string& key, Record<T> data)
+    {
+        m_serializeDatas[key].setData(std::move(data));
+        writeData<T>(key);
+    }
+
+    /// Null when none is held.
+    template <class T>
+    Record<T> getData(const std::string& key) const
+    {
+        const auto found = m_serializeDatas.find(key);
+        return found == m_serializeDatas.end() ? nullptr
+                                               : std::dynamic_pointer_cast<typename T::Data>(found->second.getData());
+    }
+
+    void Dispose() { m_serializeDatas.clear(); }
+
+protected:
+    /// Throws when the cipher fails.
+    static std::string encrypt(const std::string& text);
+    /// Empty when the text does not decrypt.
+    static std::string decrypt(const std::string& text);
+
+private:
+    /// Hands the stored JSON to `parse`. False when there is nothing to write back.
+    static bool read(const std::string& key, const std::function<void(const std::string&)>& parse);
+    static void write(const std::string& key, const std::string& json);
+
+    std::map<std::string, DataSerializerData> m_serializeDatas;
+};

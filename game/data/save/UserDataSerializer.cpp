@@ -1,0 +1,238 @@
+#include "game/data/save/UserDataSerializer.h"
+
+#include "engine/app/Application.h"
+#include "engine/system/Preferences.h"
+
+namespace {
+
+/// One member of the cloud blob. A member that the JSON lacks stays an empty record.
+template <class T>
+struct CloudMember {
+    const char* name;
+    DataSerializer::Record<T> record = std::make_shared<typename T::Data>();
+};
+
+/// All 22 records, in the order in which they are read, written and listed in the cloud blob.
+struct CloudData {
+    CloudMember<UserInfoData> info{"userInfoData"};
+    CloudMember<UserCurrencyData> currency{"userCurrencyData"};
+    CloudMember<UserOptionItemData> optionItem{"userOptionItemData"};
+    CloudMember<UserChestData> chest{"userChestData"};
+    CloudMember<UserCrewData> crew{"userCrewData"};
+    CloudMember<UserBoatData> boat{"userBoatData"};
+    CloudMember<UserCarryData> carry{"userCarryData"};
+    CloudMember<UserQuestData> quest{"userQuestData"};
+    CloudMember<UserRodData> rod{"userRodData"};
+    CloudMember<UserReelData> reel{"userReelData"};
+    CloudMember<UserFishLineData> fishLine{"userFishLineData"};
+    CloudMember<UserAquariumData> aquarium{"userAquariumData"};
+    CloudMember<UserCatalogData> catalog{"userCatalogData"};
+    CloudMember<UserMapData> map{"userMapData"};
+    CloudMember<UserDailyReserveData> dailyReserve{"userDailyReserveData"};
+    CloudMember<UserTutorialData> tutorial{"userTutorialData"};
+    CloudMember<UserShopFreeGoldData> shopFreeGold{"userShopFreeGold"};
+    CloudMember<UserSummonData> summon{"userSummonData"};
+    CloudMember<UserStatusData> status{"userStatusData"};
+    CloudMember<UserContinuousLoginBaitData> continuousLoginBait{"userContinuousLoginBaitData"};
+    CloudMember<UserEventMapData> eventMap{"userEventMapData"};
+    CloudMember<UserBossQuestData> bossQuest{"userBossQuestData"};
+
+    void forEach(auto visit)
+    {
+        [&](auto&... member) {
+            (visit(member), ...);
+        }(info, currency, optionItem, chest, crew, boat, carry, quest, rod, reel, fishLine, aquarium, catalog, map,
+          dailyReserve, tutorial, shopFreeGold, summon, status, continuousLoginBait, eventMap, bossQuest);
+    }
+
+    void describe(Fields& fields)
+    {
+        forEach([&](auto& member) { fields(member.name, member.record); });
+    }
+};
+
+/// Nothing for a text that holds no record; what is wrong with it is logged.
+template <class T>
+std::optional<T> parseWhole(const std::string& json)
+{
+    std::optional<T> parsed;
+    log::guarded([&] { parsed = fromJson<std::optional<T>>(json, UnknownMembers::Ignore); });
+    return parsed;
+}
+
+template <class Entry>
+Entry* findEntry(std::vector<Entry>& entries, int tableId)
+{
+    const auto found = std::ranges::find(entries, tableId, &Entry::tableId);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+template <class Entry>
+void addMissing(std::vector<Entry>& restored, const std::vector<Entry>& local)
+{
+    for (const Entry& entry : local)
+        if (!findEntry(restored, entry.tableId))
+            restored.push_back(entry);
+}
+
+void merge(UserCrewData::Data& restored, const UserCrewData::Data& local)
+{
+    addMissing(restored.crewDatas, local.crewDatas);
+    restored.m_equipId = local.m_equipId;
+}
+
+void merge(UserBoatData::Data& restored, const UserBoatData::Data& local)
+{
+    addMissing(restored.boatDatas, local.boatDatas);
+    restored.equipId = local.equipId;
+}
+
+void merge(UserMapData::Data& restored, const UserMapData::Data& local)
+{
+    for (const auto& map : local.mapDatas) {
+        if (auto* known = findEntry(restored.mapDatas, map.tableId))
+            known->isEntry |= map.isEntry;
+        else
+            restored.mapDatas.push_back({.tableId = map.tableId});
+    }
+    restored.curMapId = local.curMapId;
+}
+
+void merge(UserCatalogData::Data& restored, const UserCatalogData::Data& local)
+{
+    for (int id : local.fishIds)
+        if (std::ranges::count(restored.fishIds, id) == 0)
+            restored.fishIds.push_back(id);
+}
+
+void merge(UserAquariumData::Data& restored, const UserAquariumData::Data& local)
+{
+    for (const auto& aquarium : local.aquariumDatas) {
+        if (auto* known = findEntry(restored.aquariumDatas, aquarium.tableId)) {
+            const int slotCount = std::max(known->slotCount, aquarium.slotCount);
+            *known = aquarium;
+            known->slotCount = slotCount;
+        } else {
+            auto& added = restored.aquariumDatas.emplace_back();
+            added.tableId = aquarium.tableId;
+            added.slotCount = aquarium.slotCount;
+        }
+    }
+}
+
+void merge(GearData& restored, const GearData& local)
+{
+    restored.tableId = std::max(restored.tableId, local.tableId);
+}
+
+void merge(UserInfoData::Data& restored, const UserInfoData::Data& local)
+{
+    const bool isNoAds = restored.isNoAds || local.isNoAds;
+    restored = local;
+    restored.isNoAds = isNoAds;
+}
+
+template <class Data>
+void mergeRecord(std::shared_ptr<Data>& restored, const std::shared_ptr<Data>& local)
+{
+    if (restored && local)
+        merge(*restored, *local);
+    else if (local)
+        restored = local;
+}
+
+} // namespace
+
+void RestoreData::describe(Fields& fields)
+{
+    fields("userCrewData", userCrewData);
+    fields("userBoatData", userBoatData);
+    fields("userMapData", userMapData);
+    fields("userAquariumData", userAquariumData);
+    fields("userInfoData", userInfoData);
+    fields("userRodData", userRodData);
+    fields("userReelData", userReelData);
+    fields("userFishLineData", userFishLineData);
+    fields("userCatalogData", userCatalogData);
+}
+
+void UserDataSerializer::readAllData()
+{
+    CloudData().forEach([this]<class T>(CloudMember<T>&) { readData<T>(); });
+}
+
+void UserDataSerializer::writeAllData() const
+{
+    CloudData().forEach([this]<class T>(CloudMember<T>&) { writeData<T>(); });
+}
+
+bool UserDataSerializer::isDataEmpty()
+{
+    for (int key = 0; key < UserDataKeyCount; ++key)
+        if (Application::current().preferences().has(nameOf(static_cast<eUserDataKey>(key))))
+            return false;
+    return true;
+}
+
+std::string UserDataSerializer::getParseCloudDataToByte() const
+{
+    return encrypt(getParseCloudDataToString());
+}
+
+bool UserDataSerializer::setParseCloudData(const std::string& bytes)
+{
+    return setParseCloudDataFromString(decrypt(bytes));
+}
+
+std::string UserDataSerializer::getParseCloudDataToString() const
+{
+    CloudData cloud;
+    cloud.forEach([this]<class T>(CloudMember<T>& member) { member.record = getData<T>(); });
+    return toJson(cloud);
+}
+
+bool UserDataSerializer::setParseCloudDataFromString(const std::string& json)
+{
+    auto cloud = parseWhole<CloudData>(json);
+    if (cloud)
+        cloud->forEach([this]<class T>(CloudMember<T>& member) { setData<T>(member.record); });
+    return cloud.has_value();
+}
+
+bool UserDataSerializer::setRestoreData(const std::string& loadData)
+{
+    const auto restored = parseWhole<RestoreData>(loadData);
+    if (restored)
+        setRestoreData(*restored);
+    return restored.has_value();
+}
+
+void UserDataSerializer::setRestoreData(const RestoreData& loadData)
+{
+    setData<UserCrewData>(loadData.userCrewData);
+    setData<UserBoatData>(loadData.userBoatData);
+    setData<UserInfoData>(loadData.userInfoData);
+    setData<UserMapData>(loadData.userMapData);
+    setData<UserAquariumData>(loadData.userAquariumData);
+    setData<UserRodData>(loadData.userRodData);
+    setData<UserReelData>(loadData.userReelData);
+    setData<UserFishLineData>(loadData.userFishLineData);
+    setData<UserCatalogData>(loadData.userCatalogData);
+}
+
+std::string UserDataSerializer::getRestoreData(const std::string& json) const
+{
+    auto restored = fromJson<std::optional<RestoreData>>(json.empty() ? "null" : json, UnknownMembers::Ignore);
+    if (!restored)
+        return toJson(RestoreData());
+    mergeRecord(restored->userCrewData, getData<UserCrewData>());
+    mergeRecord(restored->userBoatData, getData<UserBoatData>());
+    mergeRecord(restored->userMapData, getData<UserMapData>());
+    mergeRecord(restored->userAquariumData, getData<UserAquariumData>());
+    mergeRecord(restored->userInfoData, getData<UserInfoData>());
+    mergeRecord(restored->userRodData, getData<UserRodData>());
+    mergeRecord(restored->userReelData, getData<UserReelData>());
+    mergeRecord(restored->userFishLineData, getData<UserFishLineData>());
+    mergeRecord(restored->userCatalogData, getData<UserCatalogData>());
+    return toJson(*restored);
+}

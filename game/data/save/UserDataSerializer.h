@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/data/save/Records.h"
+
+/// What a player has unlocked for good, as plain JSON. A member that the JSON lacks is null.
+struct RestoreData {
+    std::shared_ptr<UserCrewData::Data> userCrewData;
+    std::shared_ptr<UserBoatData::Data> userBoatData;
+    std::shared_ptr<UserMapData::Data> userMapData;
+    std::shared_ptr<UserAquariumData::Data> userAquariumData;
+    std::shared_ptr<UserInfoData::Data> userInfoData;
+    std::shared_ptr<UserRodData::Data> userRodData;
+    std::shared_ptr<UserReelData::Data> userReelData;
+    std::shared_ptr<UserFishLineData::Data> userFishLineData;
+    std::shared_ptr<UserCatalogData::Data> userCatalogData;
+
+    void describe(Fields& fields);
+};
+
+/// The player's 22 records, one by one or together as the cloud blob. Make one for an operation and drop it.
+class UserDataSerializer : public DataSerializer {
+public:
+    // The holder class T knows its key.
+    template <class T>
+    void readData()
+    {
+        DataSerializer::readData<T>(nameOf(T::Key));
+    }
+
+    template <class T>
+    void writeData() const
+    {
+        DataSerializer::writeData<T>(nameOf(T::Key));
+    }
+
+    template <class T>
+    void setData(Record<T> data)
+    {
+        DataSerializer::setData<T>(nameOf(T::Key), std::move(data));
+    }
+
+    template <class T>
+    Record<T> getData() const
+    {
+        return DataSerializer::getData<T>(nameOf(T::Key));
+    }
+
+    void readAllData();
+    void writeAllData() const;
+    /// Whether nothing was ever saved: a first launch.
+    static bool isDataEmpty();
+
+    /// The cloud blob of the records held. Throws when the cipher fails.
+    std::string getParseCloudDataToByte() const;
+    /// Replaces all 22 stored records. A blob that does not decrypt or parse is logged, stores nothing and gives false.
+    bool setParseCloudData(const std::string& bytes);
+    // The same two in plain JSON.
+    std::string getParseCloudDataToString() const;
+    bool setParseCloudDataFromString(const std::string& json);
+
+    /// Stores the nine records. A text that does not parse is logged, stores nothing and gives false.
+    bool setRestoreData(const std::string& loadData);
+    void setRestoreData(const RestoreData& loadData);
+    /// Merges a restore record with the records held. Throws FieldError when it does not parse.
+    std::string getRestoreData(const std::string& json) const;
+};
