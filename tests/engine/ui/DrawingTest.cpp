@@ -1,0 +1,123 @@
+#include "engine/graphics/Display.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/GlyphCache.h"
+#include "tests/engine/ui/UiTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class UiDrawingTest : public UiTest {
+protected:
+    void capture() { m_picture = Display::current().captureScreen(); }
+
+    /// Red, green and blue at a distance from the middle of the screen, y up, in steps of a quarter.
+    std::array<int, 3> pixel(int x, int y) const
+    {
+        const auto* at =
+            &m_picture.pixels[4 * ((m_picture.height / 2 - y) * m_picture.width + m_picture.width / 2 + x)];
+        return {(at[0] + 32) / 64, (at[1] + 32) / 64, (at[2] + 32) / 64};
+    }
+
+    int litPixels() const
+    {
+        int lit = 0;
+        for (size_t red = 0; red < m_picture.pixels.size(); red += 4)
+            lit += m_picture.pixels[red] > 128;
+        return lit;
+    }
+
+    Picture m_picture;
+};
+
+TEST_F(UiDrawingTest, MasksGroupsAndOrderReachTheScreen)
+{
+    build(R"("Masked": {"Widget": {"size": 100}, "Mask": {}, "children": {
+                 "Red": {"Widget": {"size": 300}, "Image": {"color": "#ff0000"}},
+                 "Lifted": {"Widget": {"at": [100, 100], "size": 20}, "Canvas": {"order": 1}, "Image": {}}}},
+             "Half": {"Widget": {"at": [100, 100], "size": 160}, "CanvasGroup": {"alpha": 0.5}, "Image": {"color": "#0000ff"}})");
+    capture();
+    EXPECT_THAT(pixel(0, 0), ElementsAre(4, 0, 0));
+    EXPECT_THAT(pixel(-60, 0), ElementsAre(0, 0, 0));
+    EXPECT_THAT(pixel(40, 40), ElementsAre(2, 0, 2));
+    EXPECT_THAT(pixel(100, 100), ElementsAre(4, 4, 4));
+}
+
+TEST_F(UiDrawingTest, FillsGrowFromTheirSide)
+{
+    const std::tuple<const char*, int, int> litQuarters[] = {{"right", -40, 10},    {"left", 40, 10},
+                                                             {"up", 10, -40},       {"down", 10, 40},
+                                                             {"clockwise", 45, 45}, {"anticlockwise", -45, 45}};
+    for (const auto& [fill, x, y] : litQuarters) {
+        build(std::string(R"("A": {"Widget": {"size": 100}, "Image": {"fillAmount": 0.25, "fill": ")") + fill + "\"}}");
+        capture();
+        EXPECT_THAT(pixel(x, y), ElementsAre(4, 4, 4)) << fill;
+        EXPECT_NEAR(litPixels(), 2500, 60) << fill;
+        m_canvas->object().destroy();
+    }
+}
+
+TEST_F(UiDrawingTest, AButtonSquashesWhileTimeStandsStillAndGreysOut)
+{
+    build(R"("A": {"Widget": {"size": 200}, "Button": {}, "Image": {"color": "#ff8000"}})");
+    Time::setScale(0);
+    press({640, 360});
+    runSeconds(0.2f);
+    capture();
+    EXPECT_NEAR(litPixels(), 184 * 184, 400);
+    release();
+    runSeconds(0.5f);
+    capture();
+    EXPECT_EQ(litPixels(), 200 * 200);
+
+    get<Button>("A").setInteractable(false);
+    capture();
+    EXPECT_THAT(pixel(0, 0), ElementsAre(2, 2, 2));
+}
+
+TEST_F(UiDrawingTest, TextIsRasterisedOnlyForNewPixelSizes)
+{
+    build(R"("Text": {"Widget": {"size": [400, 60]}, "Label": {"text": "Nice catch!", "size": 40, "outline": 3}})");
+    const GlyphCache& cache = GlyphCache::current();
+    EXPECT_EQ(cache.rasterised(), 0);
+    capture();
+    const int lit = litPixels();
+    EXPECT_GT(lit, 1000);
+
+    const auto animate = [&] {
+        for (int i = 1; i <= 12; ++i) {
+            object("Text").setLocalScale(Vec2(1 + i * 0.031f));
+            get<Label>("Text").setColor({1, i / 12.f, 1, i / 12.f});
+            Display::current().drawFrame();
+        }
+    };
+    const int atRest = cache.rasterised();
+    animate();
+    EXPECT_LE(cache.rasterised(), 2 * atRest);
+
+    const int before = cache.rasterised();
+    object("Text").setLocalScale(Vec2(1));
+    app().setScreenSize({2560, 1440});
+    capture();
+    EXPECT_GT(cache.rasterised(), before);
+    EXPECT_NEAR(litPixels(), 4 * lit, lit / 2);
+}
+
+TEST_F(UiDrawingTest, CaptionsShareABatchButStayUnderWhatCoversThem)
+{
+    build(
+        R"("Row": {"RowLayout": {"spacing": 10}}, "Cover": {"active": false, "Widget": {"fill": 0}, "Image": {"color": "#000000"}})");
+    for (int i = 0; i < 5; ++i)
+        spawn(R"({"extends": "UI/Common/GoldButton", "children": {"Text": {"Label": {"text": "Sell"}}}})",
+              object("Row"));
+    capture();
+    capture();
+    EXPECT_LE(Display::current().drawCalls(), 3);
+
+    object("Cover").setActive(true);
+    capture();
+    EXPECT_EQ(litPixels(), 0);
+}
+
+} // namespace
