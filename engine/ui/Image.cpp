@@ -42,7 +42,7 @@ public:
         if (!white) {
             source = sprite;
             auto data = std::make_shared<Sprite::Data>(sprite.data());
-            Picture picture = data->texture->read(data->region);
+            Picture picture = sprite.picture();
             for (size_t i = 0; i < picture.pixels.size(); i += 4)
                 std::fill_n(&picture.pixels[i], 3, 255);
             data->texture = std::make_shared<Texture>(picture.width, picture.height);

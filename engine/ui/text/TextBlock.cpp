@@ -117,7 +117,9 @@ void TextBlock::draw(Painter& painter, const Rect& box, const Affine& toScreen, 
     const Vec2 topLeft(place.x, place.max().y);
     GlyphCache& cache = GlyphCache::current();
 
-    const auto drawGlyph = [&](const ShapedText::Glyph& glyph, float band, Color color) {
+    // All glyphs are looked up before any is drawn, so that new ones reach the device together.
+    std::vector<std::tuple<GlyphCache::Entry, Affine, Color>> quads;
+    const auto addGlyph = [&](const ShapedText::Glyph& glyph, float band, Color color) {
         Affine glyphToScreen{toScreen.xAxis / raster, toScreen.yAxis / raster,
                              toScreen.point(topLeft + glyph.position)};
         int subPixel = 0;
@@ -127,7 +129,7 @@ void TextBlock::draw(Painter& painter, const Rect& box, const Affine& toScreen, 
             subPixel = int(steps - glyphToScreen.origin.x * GlyphCache::SubPixels);
         }
         if (const GlyphCache::Entry& entry = cache.find(glyph, raster, band, subPixel); entry.sprite)
-            painter.drawSprite(entry.sprite, glyphToScreen, entry.rect, {dulled(color, paint.grey), paint.blend});
+            quads.emplace_back(entry, glyphToScreen, dulled(color, paint.grey));
     };
 
     const Color fade = Color::white().withAlpha(paint.color.a);
@@ -135,10 +137,12 @@ void TextBlock::draw(Painter& painter, const Rect& box, const Affine& toScreen, 
         // Thinner with a shrunken text, or it would clog the letters.
         const float band = outline * std::sqrt(lines.fontSize / style.size);
         for (const ShapedText::Glyph& glyph : lines.glyphs)
-            drawGlyph(glyph, band, outlineColor * fade);
+            addGlyph(glyph, band, outlineColor * fade);
     }
     for (const ShapedText::Glyph& glyph : lines.glyphs)
-        drawGlyph(glyph, 0, glyph.color ? *glyph.color * fade : paint.color);
+        addGlyph(glyph, 0, glyph.color ? *glyph.color * fade : paint.color);
+    for (const auto& [entry, glyphToScreen, color] : quads)
+        painter.drawSprite(entry.sprite, glyphToScreen, entry.rect, {color, paint.blend});
 }
 
 } // namespace engine
