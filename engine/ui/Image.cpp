@@ -134,9 +134,10 @@ void Image::draw(Painter& painter, const UiState& state)
     if (!(m_fillAmount > 0) || !hasArea(rect))
         return;
 
-    const Paint paint{.color = m_color.withAlpha(m_color.a * state.alpha),
+    const float grey = clamp01(std::max(m_grayScale, state.grey));
+    const Paint paint{.color = greyed(m_color, grey).withAlpha(m_color.a * state.alpha),
                       .blend = m_additive ? Blend::Additive : Blend::Normal,
-                      .grey = std::max(m_grayScale, state.grey)};
+                      .grey = grey};
     // Black is flat already.
     const bool flattens = m_silhouette && m_sprite && m_color.withAlpha(1) != Color::black();
     const Sprite& sprite = flattens ? perRun<Silhouettes>().of(m_sprite) : m_sprite;

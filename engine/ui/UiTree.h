@@ -28,6 +28,13 @@ struct UiNode {
 /// Every such component that `wanted` accepts, from back to front.
 std::vector<UiNode> flattenUi(bool forDrawing, bool (*wanted)(Component&));
 
+/// A colour moved toward the grey of its brightness, which is kept at `darkest` or above.
+inline Color greyed(Color color, float amount, float darkest = 0)
+{
+    const float grey = std::max(0.3f * color.r + 0.59f * color.g + 0.11f * color.b, darkest);
+    return lerpUnclamped(color, Color{grey, grey, grey, color.a}, amount);
+}
+
 /// The common part of two rectangles; it has no area when they are apart.
 Rect overlapOf(const Rect& a, const Rect& b);
 inline bool hasArea(const Rect& rect)

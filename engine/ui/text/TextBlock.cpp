@@ -1,6 +1,7 @@
 #include "engine/ui/text/TextBlock.h"
 
 #include "engine/graphics/Painter.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/layout/Edges.h"
 #include "engine/ui/text/GlyphCache.h"
 #include "engine/ui/text/RichText.h"
@@ -12,17 +13,12 @@ namespace {
 constexpr int SteadyDraws = 8;
 /// Larger letters are enlarged from this many pixels.
 constexpr float LargestRaster = 320;
+/// The caption of a control that is switched off loses its contrast as well as its colour.
+constexpr float DarkestGrey = 0.4f;
 
 bool isNear(float a, float b)
 {
     return std::abs(a - b) <= b * 0.001f;
-}
-
-/// Toward a grey that is never very dark, as befits a control that is switched off.
-Color dulled(Color color, float amount)
-{
-    const float grey = std::max(0.3f * color.r + 0.59f * color.g + 0.11f * color.b, 0.4f);
-    return lerpUnclamped(color, Color{grey, grey, grey, color.a}, amount);
 }
 
 } // namespace
@@ -129,7 +125,7 @@ void TextBlock::draw(Painter& painter, const Rect& box, const Affine& toScreen, 
             subPixel = int(steps - glyphToScreen.origin.x * GlyphCache::SubPixels);
         }
         if (const GlyphCache::Entry& entry = cache.find(glyph, raster, band, subPixel); entry.sprite)
-            quads.emplace_back(entry, glyphToScreen, dulled(color, paint.grey));
+            quads.emplace_back(entry, glyphToScreen, greyed(color, paint.grey, DarkestGrey));
     };
 
     const Color fade = Color::white().withAlpha(paint.color.a);
