@@ -28,6 +28,8 @@ private:
     Routine coUpdate();
     void setStartTime(DateTime start);
     void updateEventing();
+    /// A new day brings its own map and its own admissions, once the running event is over.
+    void updateDay();
 
     std::vector<int> m_fishUIDs;
     int m_admissionCount = 0;

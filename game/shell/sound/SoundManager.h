@@ -90,6 +90,7 @@ private:
     Channel m_bgm;
     Channel m_se;
     RoutineHandle m_coBgmList;
+    bool m_isHeldBack = false;
 };
 
 /// An effect with no fades.
