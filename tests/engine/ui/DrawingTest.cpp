@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/GlyphCache.h"
@@ -42,6 +43,30 @@ TEST_F(UiDrawingTest, MasksGroupsAndOrderReachTheScreen)
     EXPECT_THAT(pixel(-60, 0), ElementsAre(0, 0, 0));
     EXPECT_THAT(pixel(40, 40), ElementsAre(2, 0, 2));
     EXPECT_THAT(pixel(100, 100), ElementsAre(4, 4, 4));
+}
+
+TEST_F(UiDrawingTest, ParticlesTakeTheirPlaceInTheTreeAndAreMeasuredInCanvasUnits)
+{
+    spawn(R"({"Camera": {"size": 5}, "position": [70, -9]})");
+    build(R"("Sparks": {"position": [100, 0], "ParticleSystem":
+                 {"sprite": "ui_white", "size": 80, "lifetime": 9, "duration": 9, "bursts": [{"time": 0, "count": 1}]}},
+             "Over": {"Widget": {"at": [140, 0], "size": [80, 200]}, "Image": {"color": "#000000"}})");
+    runFrames(2);
+    capture();
+    EXPECT_THAT(pixel(80, 0), ElementsAre(4, 4, 4));
+    EXPECT_NEAR(litPixels(), 40 * 80, 200);
+}
+
+TEST_F(UiDrawingTest, WorldTextGrowsWithTheCamera)
+{
+    const Ref<Object> camera = spawn(R"({"Camera": {"size": 7.2}})");
+    spawn(R"({"position": [0, 1], "WorldText": {"text": "█", "size": 100}})");
+    capture();
+    EXPECT_THAT(pixel(0, 50), ElementsAre(4, 4, 4));
+    const int lit = litPixels();
+    camera->get<Camera>()->setSize(3.6f);
+    capture();
+    EXPECT_NEAR(litPixels(), 4 * lit, lit / 4);
 }
 
 TEST_F(UiDrawingTest, FillsGrowFromTheirSide)
