@@ -12,6 +12,7 @@
 #include "game/Components.h"
 #include "game/world/scenery/BgMap.h"
 #include "game/world/scenery/Day.h"
+#include "game/world/scenery/DayController.h"
 #include "klib/core/data/AES.h"
 
 #include <CLI/CLI.hpp>
@@ -100,6 +101,16 @@ void placeCamera(Camera& camera, Vec2 position)
         background->update();
 }
 
+/// Holds the day at one position, with a controller for the sun, the stars and the lamps to follow.
+void showDay(float position)
+{
+    const Ref<Object> clock =
+        Template::define("Preview/Clock", R"({"Light": {}, "DayController": {"dirLight": ".", "daySec": 1e9}})")
+            .instantiate();
+    clock->get<DayController>()->setDayEvaluate(position);
+    Stage::current().find<Day>()->apply(position, clock->get<Light>());
+}
+
 void render(const Request& request, const std::filesystem::path& dataDir)
 {
     Application application({.dataDir = dataDir, .screenSize = Vec2(request.size.first, request.size.second)});
@@ -119,7 +130,7 @@ void render(const Request& request, const std::filesystem::path& dataDir)
     if (request.at != Request().at)
         placeCamera(camera, Vec2(request.at.first, request.at.second));
     if (request.day)
-        Stage::current().find<Day>()->apply(*request.day, Object::create("Light").add<Light>());
+        showDay(*request.day);
 
     constexpr float FrameTime = 1.f / 60;
     for (long frame = 0; frame < std::max(1L, std::lround(request.seconds / FrameTime)); ++frame)

@@ -27,7 +27,7 @@ private:
         float phase;
     };
 
-    std::optional<Item> itemIn(int cell, float drifted) const;
+    std::optional<Item> itemIn(int cell, float drifted, float spriteScale) const;
     void drawSwaying(Painter& painter, const Item& item, const Affine& toScreen, const Rect& rect,
                      const Paint& paint) const;
 
@@ -37,7 +37,7 @@ private:
     float m_spacing = 4;
     float m_jitter = 1;
     float m_chance = 1;
-    std::optional<float> m_from, m_to;
+    std::optional<float> m_from, m_to, m_ceiling;
     Ref<Terrain> m_ground;
     float m_lean = 0;
     Range<float> m_y, m_size{1, 1};
