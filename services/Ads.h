@@ -12,6 +12,8 @@ namespace services {
 enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class BannerPosition { Top, Bottom };
 
+inline constexpr int BannerHeight = 50;
+
 struct AdRequest {
     std::map<std::string, std::string> extras;
 };

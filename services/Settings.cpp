@@ -24,7 +24,7 @@ struct LoadedSettings {
 void Settings::Listing::describe(engine::Fields& fields)
 {
     fields("id", id);
-    fields("title", title);
+    fields("titleId", titleId);
     fields("price", price);
 }
 

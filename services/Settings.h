@@ -12,7 +12,8 @@ struct Settings {
     /// What the local store knows of a product.
     struct Listing {
         std::string id;
-        std::string title;
+        /// A string id.
+        int titleId = 0;
         std::string price;
 
         void describe(engine::Fields& fields);
