@@ -2,6 +2,7 @@
 
 #include "klib/core/pool/ParticlePool.h"
 #include "klib/core/scene/UILoading.h"
+#include "klib/platform/Components.h"
 #include "klib/ui/base/UIScene.h"
 #include "klib/ui/selection/UIRadioButton.h"
 #include "klib/ui/selection/UITab.h"
@@ -12,6 +13,8 @@ namespace KLib {
 
 void registerKLibComponents()
 {
+    registerPlatformComponents();
+
     registerComponent<DontDestroyObject>("DontDestroyObject");
     registerComponent<ParticlePool>("ParticlePool");
     registerComponent<Loading::UILoading>("UILoading");

@@ -157,4 +157,13 @@ ColliderShape GroundCollider::shape() const
     return {box.center(), box.size() / 2.f};
 }
 
+void registerPhysicsComponents()
+{
+    registerComponent<RigidBody>("RigidBody");
+    registerComponent<RopeJoint>("RopeJoint");
+    registerComponent<BoxCollider>("BoxCollider");
+    registerComponent<CircleCollider>("CircleCollider");
+    registerComponent<GroundCollider>("GroundCollider");
+}
+
 } // namespace engine

@@ -140,4 +140,7 @@ private:
     std::vector<Vec2> m_points;
 };
 
+/// Makes the bodies, joints and colliders available to templates.
+void registerPhysicsComponents();
+
 } // namespace engine

@@ -38,7 +38,7 @@ void AdsPackage::nextShowIndex()
 
 void AdsManagerBase::initialize(bool isNoAds)
 {
-    m_uuid = UUID();
+    m_uuid.initialize();
     setNoAds(isNoAds);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "klib/core/UUID.h"
 #include "klib/core/object/Singleton.h"
-#include "klib/core/pool/UUID.h"
 #include "klib/platform/ads/AdsUnit.h"
 
 namespace KLib {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "klib/core/object/DisposableBehaviour.h"
+#include "klib/platform/ads/AdsTypes.h"
 
 namespace KLib {
 
@@ -24,9 +25,8 @@ struct AdsHooks {
 /// One ad slot of one network. This base shows nothing; each network's units derive from it.
 class AdsUnit : public DisposableBehaviour {
 public:
-    // The ad tables hold these as integers.
-    enum class eCom { None, AdMob, AdColony, AdEngineAds, AppLovin, Facebook, ADX };
-    enum class eUnit { None, Banner, Interstitial, Reward, Native };
+    using eCom = eAdsCom;
+    using eUnit = eAdsUnit;
 
     virtual eCom comType() const { return eCom::None; }
     virtual eUnit unitType() const { return eUnit::None; }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "klib/core/Prelude.h"
+#include "klib/platform/social/SocialTypes.h"
 
 namespace engine {
 class HttpTransfer;
@@ -16,8 +17,7 @@ using SocialUserPtr = std::shared_ptr<SocialUser>;
 /// to nothing.
 class SocialPlatform : public Component {
 public:
-    /// Saves hold these as integers.
-    enum class ePlatform { None, Guest, FaceBook, Google, Apple, Twitter, Line };
+    using ePlatform = eSocialPlatform;
 
     using InitCallback = std::function<void(bool isInitialized, bool isLoggedIn)>;
     using LoginCallback = std::function<void(bool success, const std::string& error)>;
