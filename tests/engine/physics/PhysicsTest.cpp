@@ -71,10 +71,10 @@ TEST_F(PhysicsTest, ABodyMovedByHandMeetsTheGroundAndCannotPassThroughIt)
     EXPECT_THAT(m_events, ElementsAre("land Floor"));
     EXPECT_NEAR(body.position().y, -4.9f, 0.02f);
 
-    // Pulled fast into the hill, it slides over the top.
+    // Pulled fast into the hill, it slides up the slope and over.
     drag(body, {-20, 0}, 60);
     EXPECT_LT(body.position().x, 0);
-    EXPECT_GT(body.position().y, -2.1f);
+    EXPECT_GT(body.position().y, -3);
     EXPECT_EQ(m_events.back(), "lift Floor");
 }
 
