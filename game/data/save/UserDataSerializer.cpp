@@ -184,6 +184,11 @@ bool UserDataSerializer::setParseCloudData(const std::string& bytes)
     return setParseCloudDataFromString(decrypt(bytes));
 }
 
+bool UserDataSerializer::canParseCloudData(const std::string& bytes)
+{
+    return parseWhole<CloudData>(decrypt(bytes)).has_value();
+}
+
 std::string UserDataSerializer::getParseCloudDataToString() const
 {
     CloudData cloud;

@@ -54,6 +54,8 @@ public:
     std::string getParseCloudDataToByte() const;
     /// Replaces all 22 stored records. A blob that does not decrypt or parse is logged, stores nothing and gives false.
     bool setParseCloudData(const std::string& bytes);
+    /// Whether setParseCloudData would take the blob. Stores nothing.
+    static bool canParseCloudData(const std::string& bytes);
     // The same two in plain JSON.
     std::string getParseCloudDataToString() const;
     bool setParseCloudDataFromString(const std::string& json);
