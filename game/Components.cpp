@@ -1,10 +1,24 @@
 #include "game/Components.h"
 
+#include "game/shell/display/Components.h"
+#include "game/shell/loading/Components.h"
+#include "game/shell/scenes/Components.h"
+#include "game/ui/list/Components.h"
+#include "game/ui/notice/Components.h"
+#include "game/ui/widgets/Components.h"
+#include "game/ui/window/Components.h"
 #include "game/world/scenery/Components.h"
 #include "klib/Components.h"
 
 void registerGameComponents()
 {
     KLib::registerKLibComponents();
+    registerUiWindowComponents();
+    registerUiListComponents();
+    registerUiNoticeComponents();
+    registerUiWidgetComponents();
+    registerLoadingComponents();
+    registerSceneComponents();
+    registerDisplayComponents();
     registerSceneryComponents();
 }

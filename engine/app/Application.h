@@ -49,6 +49,10 @@ public:
     bool isOnline() const { return !m_options.offline; }
     void setOnline(bool online) { m_options.offline = !online; }
 
+    /// The most frames a second that the window runs.
+    int targetFrameRate() const { return m_targetFrameRate; }
+    void setTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
+
     /// Runs a frame and commits what it saved. Does nothing while paused or after the quit.
     void runFrame(float realSeconds);
 
@@ -69,6 +73,7 @@ private:
     ApplicationOptions m_options;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Clock> m_clock;
+    int m_targetFrameRate = 60;
     bool m_paused = false;
     bool m_quitRequested = false;
     bool m_hasQuit = false;

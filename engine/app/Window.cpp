@@ -19,7 +19,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto FrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
 /// How often a paused game looks whether a signal has come.
 constexpr int PausedWaitMs = 200;
 constexpr int MinWidth = 480, MinHeight = 270;
@@ -75,14 +74,14 @@ private:
         const SteadyClock::time_point now = SteadyClock::now();
         m_application.runFrame(std::chrono::duration<float>(now - std::exchange(m_lastFrame, now)).count());
         // Deadlines follow one another, so that oversleeping does not add up; time that is lost stays lost.
-        m_nextFrame = std::max(m_nextFrame + FrameTime, SteadyClock::now());
+        m_nextFrame = std::max(m_nextFrame + frameTime(), SteadyClock::now());
         std::this_thread::sleep_until(m_nextFrame);
     }
 
     void restartPacing()
     {
         m_nextFrame = SteadyClock::now();
-        m_lastFrame = m_nextFrame - FrameTime;
+        m_lastFrame = m_nextFrame - frameTime();
     }
 
     void handle(const SDL_Event& event)
@@ -165,6 +164,11 @@ private:
         int width = 1, height = 1;
         SDL_GetWindowSize(m_window, &width, &height);
         return Vec2(x, height - y) / Vec2(width, height) * m_application.screenSize();
+    }
+
+    std::chrono::nanoseconds frameTime() const
+    {
+        return std::chrono::nanoseconds(std::chrono::seconds(1)) / m_application.targetFrameRate();
     }
 
     Application& m_application;

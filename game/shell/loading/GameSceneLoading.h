@@ -51,13 +51,10 @@ public:
 
 private:
     void whenCreated() override;
-    void setProgress(float progress) override;
     Routine coWaitStart(std::shared_ptr<KLib::Loading::LoadingContainer> loadingContainer);
     Routine coShow() override;
     Routine coHide() override;
 
     Ref<CanvasGroup> m_canvasGroup;
     Ref<CanvasGroup> m_imageCanvasGroup;
-    /// The picture has faded out.
-    bool m_isDone = false;
 };

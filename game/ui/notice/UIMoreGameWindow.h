@@ -2,7 +2,7 @@
 
 #include "game/ui/window/UIGameWindow.h"
 
-namespace KLib {
+namespace CrossApp::CanvasUI {
 class UILandScapeController;
 }
 
@@ -26,6 +26,6 @@ public:
 private:
     void whenCreated() override;
 
-    Ref<KLib::UILandScapeController> m_uiLandScapeController;
+    Ref<CrossApp::CanvasUI::UILandScapeController> m_uiLandScapeController;
     Ref<Object> m_objQuitButton;
 };

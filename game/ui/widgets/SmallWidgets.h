@@ -50,7 +50,7 @@ private:
     Ref<Canvas> m_rootCanvas;
 };
 
-/// Gives buttons their sound: `"onFeedback": "onPlay(11000)"`.
+/// Gives buttons their sound: `"onFeedback": "onPlay(11015)"`.
 class UIClickSoundEffect : public Component {
 public:
     void describe(Fields& fields) override;

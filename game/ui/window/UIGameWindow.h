@@ -70,6 +70,7 @@ public:
     void setUseBlockEscapeKey(bool block) { m_useBlockEscapeKey = block; }
 
 protected:
+    /// An override calls it first.
     void whenCreated() override;
     /// Never runs for a window without a fade.
     virtual void onFadeOpenDone() {}
@@ -88,7 +89,7 @@ private:
     void fadePrevWindow(float from, float to);
     void replacePrevWindow();
 
-    Tween m_fade;
+    Tween m_fadeIn;
     Tween m_prevWindowFade;
     float m_fadeOpenDelay = 0;
     bool m_isInitialized = false;

@@ -1,0 +1,110 @@
+#include "game/shell/scenes/PassageScenes.h"
+
+#include "game/data/save/UserDataSerializer.h"
+#include "game/data/user/User.h"
+#include "game/shell/ads/GameAdsManager.h"
+#include "game/shell/loading/GameSceneLoading.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "game/shell/scenes/GameSceneManager.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shell/windows/GameUIManager.h"
+#include "game/world/field/SummonManager.h"
+#include "game/world/play/PlayScene.h"
+
+namespace {
+
+template <class Data>
+std::shared_ptr<Data> requireLoadData()
+{
+    if (const auto loadData = GameSceneManager::instance().loadData<Data>())
+        return loadData;
+    throw std::invalid_argument("This scene must be loaded with a " + typeName(typeid(Data)));
+}
+
+} // namespace
+
+void LoadDataScene::initialize()
+{
+    GameScene::initialize();
+    gameUI().initialize(eTag::RootCanvas);
+    const auto loadData = requireLoadData<LoadDataLoadSceneData>();
+    clearPrevData();
+
+    // The timed works are gone by now, and only applying records brings them back.
+    if (!loadData->isReLoad && loadData->isRestore)
+        loadRestoreData(loadData->restoreJsonData);
+    else if (loadData->isReLoad || !loadCloudData(*loadData))
+        reLoadData();
+    loadScene(*loadData);
+}
+
+void LoadDataScene::clearPrevData()
+{
+    if (SummonManager::instance().isCurSummoned())
+        SummonManager::instance().removeSummon();
+    GameSchedulerManager::instance().Dispose();
+    UserInfo& info = User::instance().userInfo();
+    info.curAquariumId = 1;
+    info.curDayEvaluate = 0;
+    PlayScene::setPlayType(ePlayType::Normal);
+}
+
+void LoadDataScene::reLoadData()
+{
+    UserDataSerializer serializer;
+    serializer.readAllData();
+    deserializeData(serializer, false);
+}
+
+void LoadDataScene::loadRestoreData(const std::string& restoreData)
+{
+    UserDataSerializer serializer;
+    serializer.readAllData();
+    if (!restoreData.empty())
+        serializer.setRestoreData(restoreData);
+    deserializeData(serializer, true);
+}
+
+bool LoadDataScene::loadCloudData(const LoadDataLoadSceneData& loadDataSceneData)
+{
+    UserDataSerializer serializer;
+    if (loadDataSceneData.data.empty() || !serializer.setParseCloudData(loadDataSceneData.data))
+        return false;
+    deserializeData(serializer, true);
+    return true;
+}
+
+void LoadDataScene::deserializeData(const UserDataSerializer& deserialize, bool isCloudData)
+{
+    User::instance().deserialize(deserialize, isCloudData);
+    if (User::instance().userInfo().isNoAds())
+        GameAdsManager::instance().noAds();
+}
+
+void LoadDataScene::loadScene(const LoadDataLoadSceneData& dataLoadSceneData)
+{
+    GameSceneLoadingContainer::changeScene(eScene::Play,
+                                           std::make_shared<PlayLoadSceneData>(dataLoadSceneData.isReLoad));
+}
+
+void LoadMapScene::initialize()
+{
+    constexpr float MusicFadeOutSeconds = 2;
+    GameScene::initialize();
+    const auto loadData = requireLoadData<LoadMapLoadSceneData>();
+    PlayScene::setPlayType(loadData->playType);
+    log::info(format("PlayMode : {0}", loadData->playType));
+
+    User& user = User::instance();
+    user.userInfo().curPlayerPosX = 0;
+    user.userMap().setCurMapId(loadData->mapId);
+    user.userEventMap().curEventMapId = loadData->eventMapId;
+    SoundManager::instance().play(PlayScene::groundRow().bgmResId, SoundType::Bgm, MusicFadeOutSeconds, 0, true);
+    loadScene();
+}
+
+void LoadMapScene::loadScene()
+{
+    GameSceneLoadingContainer::changeScene(eScene::Play, std::make_shared<PlayLoadSceneData>());
+}
