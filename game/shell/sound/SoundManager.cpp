@@ -1,6 +1,7 @@
 #include "game/shell/sound/SoundManager.h"
 
 #include "engine/scene/Tween.h"
+#include "game/shell/ads/GameAdsManager.h"
 #include "game/shell/resources/ResourceManager.h"
 
 void Speaker::start(int resId, const AudioClip& clip, bool loop, float volume, float fadeIn)
@@ -93,7 +94,8 @@ void SoundManager::playSE(Start start, float prevFadeOut, int sameCount)
 
 Routine SoundManager::coPlayWait(Ref<Speaker> speaker, Start start)
 {
-    while (m_isHeldBack)
+    const Ref<GameAdsManager> ads = GameAdsManager::Instance();
+    while (ads && !ads->isClosed())
         co_await nextFrame();
     if (const AudioClip& clip = clipOf(start.resId))
         speaker->start(start.resId, clip, start.loop, channel(start.type).isActive ? 1 : 0, start.curFadeIn);

@@ -90,7 +90,6 @@ private:
     Channel m_bgm;
     Channel m_se;
     RoutineHandle m_coBgmList;
-    bool m_isHeldBack = false;
 };
 
 /// An effect with no fades.
