@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/ui/window/UIGameWindow.h"
+#include "engine/ui/Button.h"
+#include "game/ui/carry/UIFishDialog.h"
 
 struct UISendAquariumWindowCreateData : UIGameWindowCreateData {
     UISendAquariumWindowCreateData(int tableId = 0, Action sendAquariumCallback = {})
@@ -10,4 +11,16 @@ struct UISendAquariumWindowCreateData : UIGameWindowCreateData {
 
     int tableId;
     Action sendAquariumCallback;
+};
+
+/// Asks whether to send one fish to the aquarium.
+class UISendAquariumWindow : public UIFishDialog {
+public:
+    void describe(Fields& fields) override;
+    void initialize(const WindowOptions& createData) override;
+    void onSendAquarium();
+
+private:
+    Ref<Button> m_btnSendAquarium;
+    Action m_sendAquariumCallback;
 };

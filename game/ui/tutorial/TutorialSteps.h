@@ -1,0 +1,14 @@
+#pragma once
+
+/// The rows of the tutorial table that code names.
+struct eTutorial {
+    static constexpr int FishingButton = 5;
+    /// The first catch. Until it is over, the HUD shows little more than the fishing button.
+    static constexpr int FirstCatch = 300;
+    static constexpr int NoAdsBubble = 501;
+    static constexpr int Carry = 700;
+    static constexpr int UseBait = 800;
+    static constexpr int Radar = 1100;
+};
+
+bool isTutorialCompleted(int step);
