@@ -7,6 +7,7 @@
 #include "game/ui/notice/Components.h"
 #include "game/ui/widgets/Components.h"
 #include "game/ui/window/Components.h"
+#include "game/ui/hud/Components.h"
 #include "game/world/scenery/Components.h"
 #include "klib/Components.h"
 
@@ -21,4 +22,5 @@ void registerGameComponents()
     registerSceneComponents();
     registerDisplayComponents();
     registerSceneryComponents();
+    registerHudComponents();
 }

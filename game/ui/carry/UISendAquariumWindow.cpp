@@ -20,6 +20,6 @@ void UISendAquariumWindow::onSendAquarium()
     if (!m_sendAquariumCallback)
         return;
     m_btnSendAquarium->setInteractable(false);
-    // The callback may open a toast, and only the top window can be closed: so this one goes first.
-    onClose(m_sendAquariumCallback, 0);
+    invokeIfSet(std::exchange(m_sendAquariumCallback, {}));
+    onClose();
 }

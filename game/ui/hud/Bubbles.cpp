@@ -63,7 +63,8 @@ void UINoAdsBubble::describe(Fields& fields)
 void UINoAdsBubble::whenCreated()
 {
     Console::assertThat(m_canvasGroup && m_imgIcon);
-    const char* icon = appLanguage() == eLanguage::Jp ? eSprite::IconNoadsJp : eSprite::IconNoads;
+    const char* icon =
+        GameSettings::instance().app.language == eLanguage::Jp ? eSprite::IconNoadsJp : eSprite::IconNoads;
     m_imgIcon->setSprite(ResourceManager::instance().getSprite(icon));
 }
 

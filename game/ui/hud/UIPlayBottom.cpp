@@ -133,5 +133,5 @@ void UIPlayBottom::refreshUpgradeMarker()
 
 void UIPlayBottom::refreshFacebookMarker()
 {
-    m_objFacebookMarker->setActive(!GameSocialManager::instance().isLogin(KLib::eSocialPlatform::FaceBook));
+    m_objFacebookMarker->setActive(!GameSocialManager::instance().isLoggedIn(KLib::eSocialPlatform::FaceBook));
 }

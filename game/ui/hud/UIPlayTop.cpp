@@ -23,7 +23,7 @@ void grantLoginBait()
     gameUI().openImageToastWindow(StringHelper::get(eString::MsgGetLoginBonus), eSprite::IconGrade1);
     UserStatus& status = User::instance().userStatus();
     status.calculate();
-    status.save();
+    status.saveData();
     FirebaseAnalytics::logEvent(eAnalyticsEvent::EventGetLoginBait);
     if (status.eBaitSize() == eSizeType::None)
         status.setBaitSize(status.eDefaultBaitSize());
