@@ -64,7 +64,7 @@ void UINoAdsBubble::whenCreated()
 {
     Console::assertThat(m_canvasGroup && m_imgIcon);
     const char* icon =
-        GameSettings::instance().app.language == eLanguage::Jp ? eSprite::IconNoadsJp : eSprite::IconNoads;
+        GameSettings::instance().app().language == eLanguage::Jp ? eSprite::IconNoadsJp : eSprite::IconNoads;
     m_imgIcon->setSprite(ResourceManager::instance().getSprite(icon));
 }
 

@@ -43,6 +43,6 @@ Routine UIPlayCastingPowerGauge::coMoveCastingBar()
 void UIWaterDepth::setDepth(float depth)
 {
     const char unit =
-        GameSettings::instance().app.language == eLanguage::En ? eStringDistance::Yard : eStringDistance::Meter;
+        GameSettings::instance().app().language == eLanguage::En ? eStringDistance::Yard : eStringDistance::Meter;
     m_textWaterDepth->setText(format("{0:0.#}{1}", static_cast<int>(depth), std::string(1, unit)));
 }
