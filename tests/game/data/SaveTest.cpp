@@ -1,0 +1,302 @@
+#include "engine/core/Assets.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "game/shell/helpers/TimeHelper.h"
+#include "game/shell/settings/GameConstants.h"
+#include "klib/core/data/Base64.h"
+#include "tests/game/support/UserTest.h"
+
+namespace {
+
+using Records = std::map<std::string, std::string>;
+
+class SaveTest : public UserTest {
+protected:
+    Records storedRecords()
+    {
+        Records records;
+        for (int i = 0; i < UserDataKeyCount; ++i) {
+            const char* key = nameOf(static_cast<eUserDataKey>(i));
+            records[key] = storedJson(key);
+        }
+        return records;
+    }
+
+    /// What is in memory, rather than what was last saved.
+    Records state()
+    {
+        user().saveAll();
+        return storedRecords();
+    }
+
+    /// Changes something in every record, each time through the operation that the game uses.
+    void play()
+    {
+        User& u = user();
+        u.userInfo().setActiveSE(false);
+        u.userInfo().addCaughtFishCount();
+        u.userCurrency().increaseGold(5'000'000'000);
+        u.userOptionItem().acquire(2, 3);
+        u.userOptionItem().equip(eAbilityType::BaitGuard, 2);
+        u.userChest().setOpened(u.userChest().acquireChest(2, 0, 750), true);
+        u.userCrew().acquire(2);
+        u.userCrew().equip(2);
+        u.userBoat().acquire(2);
+        u.userCarry().addFish(102);
+        u.userCarry().addFish(101);
+        u.userQuest().addFishId(101);
+        u.userRod().upgrade();
+        u.userReel().upgrade();
+        u.userFishLine().upgrade();
+        u.userAquarium().addFish(1, 101);
+        u.userAquarium().setSlotFishPos(1, 1, {1.238f, -0.456f, 2});
+        u.userAquarium().addFish(1, 102);
+        u.userAquarium().reviveScheduler(1);
+        u.userCatalog().addFish(102);
+        u.userMap().acquire(2);
+        u.userMap().setCurMapId(2);
+        u.userDailyReserve().reserve();
+        u.userTutorial().complete(200);
+        scheduler().CreateScheduler(eScheduler::AdsShop, 2, TimeHelper::now(), TimeSpan::fromMinutes(10));
+        scheduler().saveShopScheduler();
+        u.userSummon().setConditionCount(104);
+        u.userContinuousLoginBait().doneLogin();
+        u.userEventMap().startEvent();
+        u.userEventMap().addFish(77);
+        u.userEventMap().saveData();
+        u.userBossQuest().setHuntedByFish(120);
+    }
+};
+
+class SmallSaveTest : public SaveTest {
+    void SetUp() override
+    {
+        defineTable("OptionItem", R"([{"id":1,"maxCount":9,"eAbilityType":1},{"id":2,"maxCount":9,"eAbilityType":1}])");
+        defineTable("Quest",
+                    R"([{"id":1,"fishIds":[101,102],"mapId":1},{"id":2,"eQuestSlot":1,"fishIds":[108],"mapId":1}])");
+        defineTable("Tutorial", R"([{"id":1},{"id":200}])");
+        defineTable("NormalSummon", R"([{"id":4,"summonLinkId":111,"conditionFishLinkId":104,"maxConditionCount":5}])");
+        defineTable("BossQuest", R"([{"id":3,"fishId":120},{"id":4,"fishId":220}])");
+        defineTable("Aquarium", R"([{"id":1,"defaultSlotIds":[1,2,3],"maxSafeGold":100,"feedTime":60}])");
+        defineTable("Common", R"([{"id":1,"value":"3"},{"id":2,"value":"3"},{"id":3,"value":"5"},{"id":9,"value":"8"},
+                                  {"id":10,"value":"240"},{"id":11,"value":"100"}])");
+        SaveTest::SetUp();
+    }
+};
+
+TEST_F(SmallSaveTest, EveryRecordHasItsFixedJson)
+{
+    play();
+
+    const Records expected = {
+        {"Info", R"({"isActiveBgm":true,"isActiveSE":false,"isAskReview":false,"isNoAds":false,"caughtFishCount":1,)"
+                 R"("isShowCartoon":false,"isActiveVibration":true})"},
+        {"Currency", R"({"gold":5000000100})"},
+        {"OptionItem", R"({"items":[{"tableId":1,"count":0,"isEquip":false,"isNewAcquired":false},)"
+                       R"({"tableId":2,"count":3,"isEquip":true,"isNewAcquired":true}]})"},
+        {"Chest", R"({"chestDatas":[{"tableId":2,"itemId":0,"rewardCount":750,"isOpened":true}]})"},
+        {"Crew", R"({"m_equipId":2,"crewDatas":[{"tableId":1},{"tableId":2}]})"},
+        {"Boat", R"({"equipId":1,"boatDatas":[{"tableId":1},{"tableId":2}]})"},
+        {"Carry", R"({"carryDatas":[102,101]})"},
+        {"Quest", R"({"quests":[{"tableId":1,"questSlot":0,"completeFishIds":[101]},)"
+                  R"({"tableId":2,"questSlot":1,"completeFishIds":[]}]})"},
+        {"Rod", R"({"tableId":2})"},
+        {"Reel", R"({"tableId":2})"},
+        {"FishLine", R"({"tableId":2})"},
+        {"Aquarium", R"({"aquariumDatas":[{"tableId":1,"slotCount":3,"safeGold":0,)"
+                     R"("feedSchedulerTime":"01/05/2026 09:00:00","fishDatas":[)"
+                     R"({"fishId":101,"fishEndStartSchedulerTime":"01/05/2026 09:00:00",)"
+                     R"("fishCollectFinalSchedulerTime":"01/05/2026 09:00:00",)"
+                     R"("aquariumPos":{"x":1.23,"y":-0.45,"z":2.0}},)"
+                     R"({"fishId":102,"fishEndStartSchedulerTime":"01/05/2026 09:00:00",)"
+                     R"("fishCollectFinalSchedulerTime":"01/05/2026 09:00:00","aquariumPos":null}]}]})"},
+        {"Catalog", R"({"fishIds":[102]})"},
+        {"Map", R"({"mapDatas":[{"tableId":1,"isEntry":true},{"tableId":2,"isEntry":false}],"curMapId":2})"},
+        {"DailyReserve", R"({"curTableId":2,"reserveEndTime":"01/06/2026 04:00:00","isGetReward":false})"},
+        {"Tutorial", R"({"isDoneReelTutorial":false,)"
+                     R"("tutorialDatas":[{"tableId":1,"isClear":false},{"tableId":200,"isClear":true}]})"},
+        {"ShopFreeGold", R"({"startTime":"01/05/2026 09:00:00"})"},
+        {"Summon", R"({"summonDatas":[{"tableId":4,"conditionCount":1}]})"},
+        {"ContinuousLoginBait", R"({"day":1,"nextLoginTime":"01/06/2026 04:00:00"})"},
+        {"Status", R"({"defulatBaitSize":0})"},
+        {"EventMap", R"({"fishUIds":[77],"admissionCount":1,"startTime":"01/05/2026 09:00:00"})"},
+        {"BossQuest", R"({"bossQuestDatas":[{"tableId":3,"isHunted":true,"isRewarded":false}]})"},
+    };
+    for (const auto& [key, json] : storedRecords())
+        EXPECT_EQ(json, expected.at(key)) << key;
+}
+
+TEST_F(SaveTest, EveryChangeIsSavedAtOnceAndComesBack)
+{
+    play();
+    const Records saved = storedRecords();
+    EXPECT_EQ(state(), saved);
+    const float length = user().userStatus().length();
+
+    relaunch();
+
+    EXPECT_EQ(state(), saved);
+    EXPECT_EQ(user().userStatus().length(), length);
+}
+
+TEST_F(SaveTest, ARecordEncryptedByOpensslLoads)
+{
+    const auto hex = [](const std::string& base64) {
+        std::string digits;
+        const std::string bytes = KLib::Base64::decode(base64).value();
+        for (unsigned char byte : bytes)
+            digits += format("{0:X2}", byte);
+        return digits;
+    };
+    const std::string file = (dataDir() / "record").string();
+    writeFileAtomically(file, R"({ "later": [1], "gold": 9007199254740993 })");
+    const std::string command = format("openssl enc -aes-256-cbc -a -A -K {0} -iv {1} -in '{2}' -out '{2}.enc'",
+                                       hex(GameConstants::AESKey()), hex(GameConstants::AESIv()), file);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    relaunch({}, [&] { app().preferences().setString("Currency", readFile(file + ".enc").value()); });
+
+    EXPECT_EQ(user().userCurrency().gold(), 9007199254740993);
+}
+
+TEST_F(SaveTest, OneDamagedRecordLeavesTheOthersAlone)
+{
+    play();
+    const Records good = state();
+    const std::string unknownIds = R"({"tableId":999,"equipId":999,"m_equipId":999,"curMapId":999,"curTableId":999,
+        "day":-5,"defulatBaitSize":99,"carryDatas":[999],"fishIds":[999],"items":[{"tableId":999,"count":1,"isEquip":true}],
+        "chestDatas":[{"tableId":999},{"tableId":1,"itemId":999}],"crewDatas":[{"tableId":999}],"boatDatas":[{"tableId":999}],
+        "quests":[{"tableId":999,"questSlot":0},{"tableId":1,"questSlot":9}],"mapDatas":[{"tableId":999}],
+        "tutorialDatas":[{"tableId":999,"isClear":true}],"summonDatas":[{"tableId":999}],"bossQuestDatas":[{"tableId":999}],
+        "startTime":"noon","reserveEndTime":"noon","nextLoginTime":"noon","aquariumDatas":[{"tableId":999},
+        {"tableId":1,"slotCount":999,"feedSchedulerTime":"noon","fishDatas":[{"fishId":999},
+        {"fishId":101,"fishEndStartSchedulerTime":"noon","fishCollectFinalSchedulerTime":"noon"}]}]})";
+    const std::string nulls = R"({"items":null,"chestDatas":[null],"crewDatas":null,"boatDatas":null,"carryDatas":null,
+        "quests":null,"aquariumDatas":[{"tableId":1,"fishDatas":null}],"fishIds":null,"mapDatas":null,"startTime":null,
+        "tutorialDatas":null,"summonDatas":null,"fishUIds":null,"bossQuestDatas":null,"reserveEndTime":null})";
+    const std::string wrongTypes = R"({"isNoAds":[],"gold":"much","tableId":{},"items":7,"day":1.5,"startTime":3})";
+
+    for (const auto& [key, original] : good) {
+        for (const std::string& damage : {unknownIds, nulls, wrongTypes, std::string("null"), std::string("[{")}) {
+            SCOPED_TRACE(key + ": " + damage.substr(0, 24));
+            for (const auto& [other, json] : good)
+                storeJson(other, other == key ? damage : json);
+            scheduler().Dispose();
+            UserDataSerializer records;
+            records.readAllData();
+            takeError("is unreadable");
+            user().deserialize(records);
+
+            // Whatever was loaded, the game's own readers must get on with it.
+            EXPECT_TRUE(tryRowOf<MapRow>(user().userMap().curMapId()));
+            EXPECT_TRUE(tryRowOf<DailyReserveRow>(user().userDailyReserve().curTableId()));
+            EXPECT_TRUE(tryRowOf<QuestRow>(user().userQuest().getQuestId(eQuestSlot::Normal)));
+            EXPECT_TRUE(tryRowOf<QuestRow>(user().userQuest().getQuestId(eQuestSlot::Hard)));
+            EXPECT_GT(user().userStatus().power(), 0);
+            EXPECT_GE(user().userCarry().getPrice(), 0);
+            for (const auto& [uid, chest] : user().userChest().chests())
+                EXPECT_TRUE(tryRowOf<ChestRow>(chest.tableId) && chest.itemId == 0);
+            for (const auto& [id, slot] : user().userAquarium().getSlots(1))
+                EXPECT_TRUE(slot.fishId == 0 || tryRowOf<FishRow>(slot.fishId));
+
+            Records after = state();
+            after[key] = original;
+            EXPECT_EQ(after, good);
+        }
+    }
+}
+
+TEST_F(SaveTest, AnUnreadableRecordIsKeptAside)
+{
+    const std::int64_t defaultGold = user().userCurrency().gold();
+    play();
+    std::string brokenJson;
+    relaunch({}, [&] {
+        app().preferences().setString("Currency", "not even Base64!");
+        storeJson("Rod", R"({"tableId":"two"})");
+        brokenJson = app().preferences().getString("Rod");
+    });
+    EXPECT_EQ(takeErrors().size(), 2u);
+    EXPECT_EQ(user().userCurrency().gold(), defaultGold);
+    EXPECT_EQ(storedJson("Currency"), "null");
+    EXPECT_EQ(app().preferences().getString("Rod"), brokenJson);
+    EXPECT_EQ(user().userReel().level(), 2);
+
+    user().saveAll();
+    relaunch();
+
+    EXPECT_EQ(app().preferences().getString("Currency.unreadable"), "not even Base64!");
+    EXPECT_EQ(app().preferences().getString("Rod.unreadable"), brokenJson);
+}
+
+TEST_F(SaveTest, AFailedEncryptionKeepsTheOldRecord)
+{
+    const std::string before = app().preferences().getString("Currency");
+    restart();
+    Assets::define("Settings/Cipher", ".json", R"({"key": "AAAA", "iv": "AAAA"})");
+
+    UserDataSerializer().setData<UserCurrencyData>(std::make_shared<UserCurrencyData::Data>());
+
+    EXPECT_TRUE(takeError("could not be encrypted"));
+    EXPECT_EQ(app().preferences().getString("Currency"), before);
+}
+
+TEST_F(SaveTest, TheCloudBlobCarriesEverythingOrNothing)
+{
+    UserDataSerializer fresh;
+    fresh.readAllData();
+    const Records beginning = storedRecords();
+    const std::string blob = fresh.getParseCloudDataToByte();
+    EXPECT_THAT(fresh.getParseCloudDataToString(),
+                testing::ContainsRegex(
+                    R"(^\{"userInfoData":.*"userShopFreeGold":.*"userStatusData":.*"userContinuousLoginBaitData":)"));
+    play();
+    const Records played = storedRecords();
+
+    UserDataSerializer cloud;
+    EXPECT_FALSE(cloud.setParseCloudData("garbage"));
+    EXPECT_FALSE(cloud.setParseCloudDataFromString(R"({"userCurrencyData":{"gold":1},"userRodData":7})"));
+    takeErrors();
+    EXPECT_EQ(storedRecords(), played);
+
+    // A null member leaves the state as it is, and a missing one is an empty record.
+    ASSERT_TRUE(cloud.setParseCloudDataFromString(R"({"userBoatData":null})"));
+    user().deserialize(cloud, true);
+    EXPECT_TRUE(user().userBoat().isAcquired(2));
+    EXPECT_FALSE(user().userCrew().isAcquired(2));
+
+    scheduler().Dispose();
+    ASSERT_TRUE(cloud.setParseCloudData(blob));
+    user().deserialize(cloud, true);
+    EXPECT_EQ(state(), beginning);
+}
+
+TEST_F(SaveTest, ARestoreMergesWithWhatIsHere)
+{
+    play();
+    UserDataSerializer local;
+    local.readAllData();
+
+    const auto merged = fromJson<RestoreData>(local.getRestoreData(R"({
+        "userInfoData": {"isNoAds": true}, "userRodData": {"tableId": 9}, "userReelData": {"tableId": 1},
+        "userCrewData": {"m_equipId": 5, "crewDatas": [{"tableId": 5}, {"tableId": 1}]},
+        "userMapData": {"mapDatas": [{"tableId": 1}, {"tableId": 3, "isEntry": true}], "curMapId": 3},
+        "userCatalogData": {"fishIds": [301]},
+        "userAquariumData": {"aquariumDatas": [{"tableId": 1, "slotCount": 9, "safeGold": 500}]}})"));
+
+    EXPECT_TRUE(merged.userInfoData->isNoAds && !merged.userInfoData->isActiveSE);
+    EXPECT_EQ(merged.userRodData->tableId, 9);
+    EXPECT_EQ(merged.userReelData->tableId, 2);
+    EXPECT_EQ(toJson(merged.userBoatData), storedJson("Boat"));
+    EXPECT_EQ(toJson(merged.userCrewData),
+              R"({"m_equipId":2,"crewDatas":[{"tableId":5},{"tableId":1},{"tableId":2}]})");
+    EXPECT_EQ(toJson(merged.userMapData), R"({"mapDatas":[{"tableId":1,"isEntry":true},{"tableId":3,"isEntry":true},)"
+                                          R"({"tableId":2,"isEntry":false}],"curMapId":2})");
+    EXPECT_EQ(merged.userCatalogData->fishIds, (std::vector{301, 102}));
+    const auto& aquarium = merged.userAquariumData->aquariumDatas.at(0);
+    EXPECT_EQ(std::tuple(aquarium.slotCount, aquarium.safeGold, aquarium.fishDatas.size()), std::tuple(9, 0, 2u));
+    EXPECT_EQ(local.getRestoreData(""), toJson(RestoreData()));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "tests/game/support/UserTest.h"
+
+#include "engine/core/Assets.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Preferences.h"
+#include "game/Components.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/settings/GameConstants.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shell/text/LocalManager.h"
+#include "klib/core/data/AES.h"
+
+namespace {
+
+std::string encrypt(const std::string& text)
+{
+    return KLib::AES::Encode(text, GameConstants::AESIv(), GameConstants::AESKey());
+}
+
+} // namespace
+
+void UserTest::boot()
+{
+    registerGameComponents();
+    for (const auto& [name, json] : m_tables)
+        Assets::define("Table/" + name + "Table", ".txt", encrypt(json));
+
+    LocalManager::instance().initialize();
+    GameTableManager::instance().initialize();
+    GameMsgManager::instance().initialize();
+    scheduler().Initialize();
+    spawn(R"({"SoundManager": {"bgmHolder": ".", "seHolder": "."}})");
+    SoundManager::instance().initialize();
+
+    const bool isFirstLaunch = UserDataSerializer::isDataEmpty();
+    UserDataSerializer records;
+    records.readAllData();
+    user().initialize();
+    user().deserialize(records);
+    if (isFirstLaunch)
+        user().saveAll();
+}
+
+void UserTest::saveOnPause()
+{
+    user().userAquarium().saveData();
+    user().userEventMap().saveData();
+}
+
+void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
+{
+    saveOnPause();
+    restart();
+    timeSource().advance(closedFor);
+    invokeIfSet(whileClosed);
+    boot();
+}
+
+void UserTest::away(TimeSpan span)
+{
+    saveOnPause();
+    app().setPaused(true);
+    timeSource().advance(span);
+    app().setPaused(false);
+    user().userAquarium().syncScheduler();
+    user().userShopFreeGold().syncScheduler();
+    scheduler().syncAdsSellCarryScheduler();
+}
+
+std::string UserTest::storedJson(const std::string& key)
+{
+    return KLib::AES::Decode(app().preferences().getString(key), GameConstants::AESIv(), GameConstants::AESKey());
+}
+
+void UserTest::storeJson(const std::string& key, const std::string& json)
+{
+    app().preferences().setString(key, encrypt(json));
+}

@@ -1,0 +1,74 @@
+#include "game/shell/text/LanguageHelper.h"
+#include "tools/check/TableSources.h"
+
+namespace {
+
+using Texts = OrderedMap<int, std::string>;
+using Placeholders = std::set<int>;
+
+constexpr int MaxArguments = 10;
+
+/// The arguments that a text uses, or nothing when it is no valid pattern.
+std::optional<Placeholders> placeholdersOf(const std::string& text)
+{
+    try {
+        std::vector<FormatArg> arguments(MaxArguments, FormatArg(1));
+        const std::string plain = vformat(text, arguments);
+        Placeholders used;
+        for (int i = 0; i < MaxArguments; ++i) {
+            arguments[i] = FormatArg(2);
+            if (vformat(text, arguments) != plain)
+                used.insert(i);
+            arguments[i] = FormatArg(1);
+        }
+        return used;
+    } catch (const FormatError&) {
+        return {};
+    }
+}
+
+std::string fileOf(eLanguage language)
+{
+    return format("Strings/{0}.json", language);
+}
+
+} // namespace
+
+std::set<int> checkStrings(TableSources& sources)
+{
+    const auto require = [&](bool holds, eLanguage language, int id, std::string_view rule) {
+        if (!holds)
+            sources.faults.push_back(format("{0}: {1}: {2}", fileOf(language), id, rule));
+    };
+
+    const auto english = sources.read<Texts>(fileOf(eLanguage::En));
+    std::set<int> ids;
+    for (const auto& [id, text] : english) {
+        ids.insert(id);
+        require(id > 0 && !text.empty(), eLanguage::En, id, "needs an id above 0 and a text");
+        require(placeholdersOf(text).has_value(), eLanguage::En, id, "has a malformed placeholder");
+    }
+
+    const auto requireArguments = [&](eString name, const Placeholders& expected, std::string_view rule) {
+        const int id = static_cast<int>(name);
+        require(english.contains(id) && placeholdersOf(*english.find(id)) == expected, eLanguage::En, id, rule);
+    };
+    requireArguments(eString::MsgAcquire, {0}, "takes only {0}");
+    requireArguments(eString::OpenMapCondition, {0, 1}, "takes {0} the fish and {1} the map");
+
+    for (int i = 0; i < LanguageHelper::LanguageCount; ++i) {
+        const auto language = static_cast<eLanguage>(i);
+        if (language == eLanguage::En || !std::filesystem::exists(sources.contentDir() / fileOf(language)))
+            continue;
+        const auto texts = sources.read<Texts>(fileOf(language));
+        for (const auto& [id, original] : english) {
+            const std::string* text = texts.find(id);
+            require(text && !text->empty(), language, id, "is missing");
+            require(!text || placeholdersOf(*text) == placeholdersOf(original), language, id,
+                    "must have the placeholders of the English text");
+        }
+        for (const auto& [id, text] : texts)
+            require(ids.contains(id), language, id, "has no English text");
+    }
+    return ids;
+}
