@@ -1,5 +1,6 @@
 #include "game/Components.h"
 
+#include "game/shell/Components.h"
 #include "game/shell/display/Components.h"
 #include "game/shell/loading/Components.h"
 #include "game/shell/scenes/Components.h"
@@ -18,6 +19,7 @@ void registerGameComponents()
     registerUiListComponents();
     registerUiNoticeComponents();
     registerUiWidgetComponents();
+    registerShellComponents();
     registerLoadingComponents();
     registerSceneComponents();
     registerDisplayComponents();

@@ -144,7 +144,7 @@ TEST_F(SaveTest, ARecordEncryptedByOpensslLoads)
 {
     const auto hex = [](const std::string& base64) {
         std::string digits;
-        const std::string bytes = KLib::Base64::decode(base64).value();
+        const std::string bytes = KLib::decodeBase64(base64).value();
         for (unsigned char byte : bytes)
             digits += format("{0:X2}", byte);
         return digits;

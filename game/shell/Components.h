@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the shell's managers and text components available to templates.
+void registerShellComponents();
