@@ -1,14 +1,15 @@
 #include "game/Components.h"
 
 #include "game/shell/Components.h"
+#include "game/shell/ads/GameAdsManager.h"
 #include "game/shell/display/Components.h"
 #include "game/shell/loading/Components.h"
 #include "game/shell/scenes/Components.h"
+#include "game/ui/hud/Components.h"
 #include "game/ui/list/Components.h"
 #include "game/ui/notice/Components.h"
 #include "game/ui/widgets/Components.h"
 #include "game/ui/window/Components.h"
-#include "game/ui/hud/Components.h"
 #include "game/world/scenery/Components.h"
 #include "klib/Components.h"
 
@@ -20,6 +21,7 @@ void registerGameComponents()
     registerUiNoticeComponents();
     registerUiWidgetComponents();
     registerShellComponents();
+    registerAdsComponents();
     registerLoadingComponents();
     registerSceneComponents();
     registerDisplayComponents();
