@@ -11,7 +11,12 @@ public:
     {
     }
 
-    void begin(const StateArgs& args) override { invokeIfSet(m_callbacks.begin, args); }
+    void begin(const StateArgs& args) override
+    {
+        if (m_callbacks.begin)
+            m_callbacks.begin(args);
+    }
+
     void update() override { invokeIfSet(m_callbacks.update); }
     void end() override { invokeIfSet(m_callbacks.end); }
 

@@ -1,3 +1,4 @@
+#include "engine/core/PerRun.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -230,7 +231,7 @@ TEST_F(SelectionTest, TheReelStopsWithTheWinnerInTheMiddleAtAnyFrameRate)
         std::set<long> heights;
         for (const Ref<UISlotSelectorNode>& node : reel->object().getAllInChildren<UISlotSelectorNode>()) {
             heights.insert(std::lround(node->object().localPosition().y));
-            EXPECT_EQ(node->nodeItem()->object().parent(), node->object());
+            EXPECT_EQ(node->nodeItem()->object().parent().get(), &node->object());
         }
         ASSERT_EQ(heights.size(), 5u);
         EXPECT_EQ(*heights.rbegin() - *heights.begin(), 400);
