@@ -10,6 +10,8 @@ class Chest : public Component {
 public:
     void describe(Fields& fields) override;
 
+    /// Tilts it a little, so that no two lie alike.
+    void initialize();
     void respawn();
 
     int uid() const { return m_uid; }

@@ -10,6 +10,9 @@ class Fish;
 /// still pending. Fish that only patrol are switched off while the camera does not see them.
 class FishingFieldMap : public FieldMap {
 public:
+    /// Null outside the play scene.
+    static Ref<FishingFieldMap> current();
+
     void initialize() override;
     void update() override;
 

@@ -69,11 +69,10 @@ private:
 
     bool isInAquarium() const { return m_eCreateType == eCreateType::Aquarium; }
     void initializePoses(const FishCreateData& createData);
-    Vec2 getCalcRandomPatrolPos(Vec2 halfSize, std::initializer_list<Vec2> awayFrom) const;
+    Vec2 getCalcRandomPatrolPos(const Rect& area, std::initializer_list<Vec2> awayFrom) const;
     void nextPatrolPos();
     void initializeBoxCollider();
     void popGoldEffect();
-    void fade(Routine routine);
 
     void addCases();
     void updateMove(Vec2 target, float speed, float rotSpeed);

@@ -24,6 +24,7 @@ public:
     static void setPlayType(ePlayType type);
     /// The row of the map or the event map that is being played.
     static const GroundRow& groundRow();
+    static bool isBackFromAquarium();
 
     void describe(Fields& fields) override;
     void Dispose(bool disposing = true) override;

@@ -87,6 +87,7 @@ private:
     void beginCasting(const KLib::StateArgs& args);
     Routine coFly();
     void splashDown();
+    void beginReeling();
     void updateReeling();
     Vec2 sinkVelocity(Vec2 rodEnd) const;
     void updateHangedPoint();
