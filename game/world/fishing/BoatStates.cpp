@@ -1,7 +1,7 @@
 #include "game/world/fishing/BoatStates.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Input.h"
-#include "engine/graphics/Camera.h"
 #include "game/data/user/User.h"
 #include "game/shell/helpers/VibrationManager.h"
 #include "game/shell/messages/Messages.h"
@@ -118,7 +118,7 @@ void FishingStateMachineMove::update()
     if (!isAtStart && !isAtEnd)
         isRunVibration = false;
 
-    const float side = Input::current().pointer().x - Screen::size().x / 2;
+    const float side = Input::current().pointer().x - Application::current().screenSize().x / 2;
     if (side == 0)
         return;
     rig.move(side > 0 ? Player::MoveDirection::Right : Player::MoveDirection::Left);
