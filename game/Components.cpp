@@ -10,6 +10,7 @@
 #include "game/ui/notice/Components.h"
 #include "game/ui/widgets/Components.h"
 #include "game/ui/window/Components.h"
+#include "game/world/Components.h"
 #include "game/world/scenery/Components.h"
 #include "klib/Components.h"
 
@@ -25,6 +26,7 @@ void registerGameComponents()
     registerLoadingComponents();
     registerSceneComponents();
     registerDisplayComponents();
+    registerWorldComponents();
     registerSceneryComponents();
     registerHudComponents();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "game/ui/window/UIGameWindow.h"
-
-/// The rows of the chest table.
-enum class eChest { None, Silver, Gold };
+#include "game/world/field/eChest.h"
 
 struct UIChestOpenWindowCreateData : UIGameWindowCreateData {
     UIChestOpenWindowCreateData(eChest chestType = eChest::None, Action onClosed = {}) : chestType(chestType)

@@ -38,9 +38,15 @@ void ScheduleWork::Update()
 
     if (!m_isLoop)
         m_isOnce = m_isEnd = true;
-    log::guarded([this] { invokeIfSet(OnReachWork, CalcWork()); });
+    log::guarded([this] { Work(CalcWork()); });
     if (!m_isEnd && m_accumulateDeltaTime >= m_intervalTime)
         LoopReset();
+}
+
+void ScheduleWork::Work(int count) const
+{
+    invokeIfSet(OnReachWork, count);
+    reached.emit(count);
 }
 
 int ScheduleWork::CalcWork() const
@@ -78,7 +84,7 @@ int ScheduleWork::CalcSyncWork(DateTime syncTime) const
 void ScheduleWork::SyncWork(std::optional<DateTime> syncTime) const
 {
     if (const int count = CalcSyncWork(syncTime.value_or(TimeHelper::now())); count > 0)
-        invokeIfSet(OnReachWork, count);
+        Work(count);
 }
 
 void ScheduleWork::SyncTime(DateTime startTime)

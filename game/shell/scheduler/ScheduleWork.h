@@ -42,7 +42,11 @@ public:
     /// Carries on as if it had run since `startTime`. A one-shot work that is overdue ends without calling back.
     void SyncTime(DateTime startTime);
 
+    /// For onlookers: emitted after the owner's callback, with the same number.
+    Signal<int> reached;
+
 private:
+    void Work(int count) const;
     int CalcWork() const;
     void LoopReset();
 

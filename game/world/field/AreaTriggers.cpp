@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/shell/constants/Names.h"
 #include "game/ui/hud/UIPlayScene.h"
+#include "game/ui/overlays/UIAreaTitle.h"
 #include "game/world/play/PlayScene.h"
 
 void AreaTrigger::describe(Fields& fields)

@@ -10,15 +10,16 @@
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/text/StringHelper.h"
+#include "game/ui/chest/UIPlayChestNotificator.h"
 #include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 #include "game/world/effects/WorldEffects.h"
 #include "game/world/field/FishingFieldMap.h"
 #include "game/world/fishing/FishingManager.h"
 #include "game/world/play/PlayScene.h"
 
 namespace {
-constexpr int ChestTutorial = 900;
 constexpr int MaxTilt = 5;
 } // namespace
 
@@ -58,7 +59,7 @@ void Chest::respawn()
 
 void Chest::acquire()
 {
-    TutorialManager::instance().runTutorial(ChestTutorial);
+    TutorialManager::instance().runTutorial(eTutorial::Chest);
 
     const ChestRow& row = rowOf<ChestRow>(static_cast<int>(m_eChest));
     const RewardRow& reward = rowOf<RewardRow>(row.rewardId);
@@ -81,11 +82,7 @@ void Chest::handOver(const ChestRow& row, int heldUid)
 
     const PlayScene& scene = *PlayScene::current();
     const bool isIdle = scene.fishingMgr().getCurStateCase() == eFishingState::Idle;
-    UIPlayChestNotificatorItemCreateData icon;
-    icon.uid = heldUid;
-    icon.tableId = row.id;
-    icon.itemPrefabIndex = row.notificatorPrefabIndex;
-    const auto item = scene.hud().uiPlayTop().uiPlayChestNotificator().addItem<UIPlayChestNotificatorItem>(icon);
+    const auto item = scene.hud().uiPlayTop().uiPlayChestNotificator().addChest(heldUid, row.id);
     item->setInteractable(isIdle);
     item->runGainEvent(object().position());
     popWorldEffect(ePool::ChestGetEffect, object().position());

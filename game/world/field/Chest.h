@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/world/field/eChest.h"
 
-enum class eChest;
 struct ChestRow;
 
 /// A chest in the sea. The hook or the boat picks it up by touching the trigger on its object; it returns later.
@@ -25,7 +25,7 @@ private:
     void handOver(const ChestRow& row, int heldUid);
 
     int m_uid = 0;
-    eChest m_eChest{};
+    eChest m_eChest = eChest::None;
     float m_respawnTime = 60;
     Ref<Object> m_root;
     Vec3 m_defaultPos{0};

@@ -112,7 +112,7 @@ void Fish::Dispose(bool disposing)
     if (m_boxCollider)
         m_boxCollider->removeFromObject();
     if (const auto work = collectWork(m_slotUID))
-        work->OnReachWork.disconnect(this);
+        work->reached.disconnect(this);
     GameBasePool::Dispose(disposing);
 }
 
@@ -276,8 +276,8 @@ void Fish::setCollectGoldAni()
     const auto work = isInAquarium() ? collectWork(m_slotUID) : nullptr;
     if (!work)
         return;
-    work->OnReachWork.disconnect(this);
-    work->OnReachWork.connect(this, [this](int) { popGoldEffect(); });
+    work->reached.disconnect(this);
+    work->reached.connect(this, [this](int) { popGoldEffect(); });
 }
 
 void Fish::popGoldEffect()

@@ -11,6 +11,7 @@
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/hud/UIPlayScene.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 #include "game/world/fishing/IdleNotices.h"
 #include "game/world/play/PlayScene.h"
 #include "game/world/rig/Boat.h"
@@ -21,8 +22,7 @@ namespace {
 /// Between its sailing lesson and its first catch, the tutorial keeps the boat where the fish are.
 bool isMooredByTutorial()
 {
-    const UserTutorial& tutorial = User::instance().userTutorial();
-    return tutorial.isCompleted(2) && !tutorial.isCompleted(300);
+    return isTutorialCompleted(eTutorial::Move) && !isTutorialCompleted(eTutorial::Carry);
 }
 
 } // namespace

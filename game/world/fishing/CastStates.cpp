@@ -8,7 +8,9 @@
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/catch/UISuccessWindow.h"
 #include "game/ui/hud/UIPlayScene.h"
+#include "game/ui/radar/UIPlayRadarButton.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 #include "game/world/fish/Fish.h"
 #include "game/world/rig/Crew.h"
 #include "game/world/rig/FishHook.h"
@@ -18,8 +20,6 @@
 namespace {
 
 constexpr Vec2 WindUpForce{-5200, 0};
-constexpr int ReelingTutorial = 200;
-constexpr int UpgradeTutorial = 400;
 
 // Bubbles a second.
 constexpr float CalmBubbles = 5;
@@ -37,7 +37,7 @@ void offerUpgrade()
     User& user = User::instance();
     UserInfo& info = user.userInfo();
     const bool wasTooStrong = std::exchange(info.fishingFailedByPower, false);
-    if (!user.userTutorial().isCompleted(UpgradeTutorial))
+    if (!isTutorialCompleted(eTutorial::Upgrade))
         info.fishingFailedCountByPower = 0;
     else if (wasTooStrong && user.userRod().level() <= 3 && info.fishingFailedCountByPower <= 3)
         gameUI().openUpgradeWindow();
@@ -106,7 +106,7 @@ void FishingStateMachineReeling::begin(const KLib::StateArgs&)
 
     if (const auto seconds = User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::HideBait))
         hook().setExecuteHide(true, *seconds);
-    TutorialManager::instance().runTutorial(ReelingTutorial);
+    TutorialManager::instance().runTutorial(eTutorial::Reeling);
 }
 
 void FishingStateMachineReeling::update()

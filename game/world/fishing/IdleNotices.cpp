@@ -9,12 +9,12 @@
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/notice/UIMoreGameWindow.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 #include "game/world/play/PlayScene.h"
 #include "klib/core/helper/SystemHelper.h"
 
 namespace {
 
-constexpr int MainUITutorial = 300;
 constexpr int CatchesBeforeMoreGames = 10;
 constexpr float MapToastSeconds = 1.5f;
 
@@ -28,7 +28,7 @@ Routine coCountLogin()
 {
     User& user = User::instance();
     const UserContinuousLoginBait& streak = user.userContinuousLoginBait();
-    if (!user.userTutorial().isCompleted(MainUITutorial) || streak.day() < 1 || streak.isGetReward())
+    if (!isTutorialCompleted(eTutorial::Carry) || streak.day() < 1 || streak.isGetReward())
         co_return;
 
     const auto isFilled = std::make_shared<bool>(false);

@@ -8,6 +8,7 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/fishing/FishingManager.h"
 #include "game/world/play/PlayScene.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int FirstTutorial = 1;
 constexpr float PanDelay = 0.5f;
 constexpr float PanSeconds = 7;
 
@@ -115,7 +115,7 @@ public:
         }
         post<MsgUISetActiveMainPanel>(true, true);
         post<MsgUIShowAreaTitleByPortAreaTrigger>();
-        TutorialManager::instance().runTutorial(FirstTutorial);
+        TutorialManager::instance().runTutorial(eTutorial::First);
         post<MsgSetFishingState>(eFishingState::Idle);
     }
 };
