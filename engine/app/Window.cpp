@@ -19,8 +19,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// How often a paused game looks whether a signal has come.
-constexpr int PausedWaitMs = 200;
+constexpr auto FrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
+/// How often a paused game looks for events and signals.
+constexpr auto PausedSleep = std::chrono::milliseconds(50);
 constexpr int MinWidth = 480, MinHeight = 270;
 
 volatile std::sig_atomic_t quitSignalled = 0;
@@ -54,10 +55,9 @@ public:
         followSize();
         restartPacing();
         while (!m_application.hasQuit()) {
-            SDL_Event event;
-            if (m_application.isPaused() && SDL_WaitEventTimeout(&event, PausedWaitMs))
-                handle(event);
-            while (SDL_PollEvent(&event))
+            if (m_application.isPaused())
+                std::this_thread::sleep_for(PausedSleep);
+            for (SDL_Event event; SDL_PollEvent(&event);)
                 handle(event);
             if (quitSignalled || m_closed)
                 m_application.quit();

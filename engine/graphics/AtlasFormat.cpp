@@ -21,26 +21,20 @@ void append(std::string& out, const std::uint32_t* words, size_t count)
 void SpriteEntry::describe(Fields& fields)
 {
     fields("name", name);
-    fields("region", region);
     fields("size", size);
     fields("pivot", pivot);
     fields("content", content);
     fields("border", border);
-}
-
-void Page::describe(Fields& fields)
-{
-    fields("path", path);
     fields("width", width);
     fields("height", height);
-    fields("sprites", sprites);
+    fields("offsets", offsets);
 }
 
 void Atlas::describe(Fields& fields)
 {
-    fields("name", name);
+    fields("path", path);
     fields("fingerprint", fingerprint);
-    fields("pages", pages);
+    fields("sprites", sprites);
 }
 
 std::string packPixels(std::span<const std::uint32_t> pixels)

@@ -4,12 +4,14 @@
 #include "engine/core/PerRun.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/graphics/device/Device.h"
 #include "engine/graphics/device/Pixels.h"
+#include "engine/graphics/device/SpriteCache.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
-struct Display::Targets {
+struct Display::Textures {
+    SpriteCache sprites;
     std::unique_ptr<DeviceTexture> screen, blurFrom, blurTo;
 };
 
@@ -31,17 +33,6 @@ DeviceTexture& fitTarget(std::unique_ptr<DeviceTexture>& target, const std::shar
     return *target;
 }
 
-/// Clears the device's target, which is `size` pixels, and draws on it what the main camera sees.
-void drawView(const std::shared_ptr<Device>& device, Vec2 size, Vec2 screenSize)
-{
-    const Ref<Camera> camera = Camera::main();
-    device->clear(camera ? camera->background() : Color::black());
-    if (!camera)
-        return;
-    Painter painter(device, size);
-    drawWorld(painter, {Affine::from(Vec2(0), 0, size / screenSize) * camera->toScreen(), camera->visibleRect()});
-}
-
 bool isBlurred()
 {
     const Ref<Camera> camera = Camera::main();
@@ -61,7 +52,8 @@ Display::~Display() = default;
 void Display::attach(std::shared_ptr<Device> device)
 {
     m_device = std::move(device);
-    m_targets = std::make_shared<Targets>();
+    m_textures = std::make_shared<Textures>(Textures{SpriteCache(m_device)});
+    Stage::current().sceneUnloaded.connect(this, [this] { m_textures->sprites.clear(); });
 }
 
 void Display::drawFrame()
@@ -77,7 +69,7 @@ void Display::drawFrame()
 Picture Display::captureScreen()
 {
     draw(true);
-    Picture picture = m_device->read(m_targets->screen->width(), m_targets->screen->height());
+    Picture picture = m_device->read(m_textures->screen->width(), m_textures->screen->height());
     m_device->setTarget(nullptr);
     std::uint8_t* const pixels = picture.pixels.data();
     for (size_t alpha = 3, end = picture.pixels.size(); alpha < end; alpha += BytesPerPixel)
@@ -99,33 +91,43 @@ void Display::draw(bool offScreen)
     const bool blurred = isBlurred();
     if (blurred)
         drawBlurredWorld(size);
-    m_device->setTarget(offScreen ? &fitTarget(m_targets->screen, m_device, size) : nullptr);
+    m_device->setTarget(offScreen ? &fitTarget(m_textures->screen, m_device, size) : nullptr);
     if (blurred)
-        m_device->stretch(*m_targets->blurFrom, size, Vec2(0), 1);
+        m_device->stretch(*m_textures->blurFrom, size, Vec2(0), 1);
     else
-        drawView(m_device, size, size);
+        drawView(size, size);
 
-    Painter painter(m_device, size);
+    Painter painter(m_device, m_textures->sprites, size);
     drawOverlay.emit(painter);
     painter.flush();
     m_drawCalls = m_device->takeDrawCalls();
 }
 
+void Display::drawView(Vec2 size, Vec2 screenSize)
+{
+    const Ref<Camera> camera = Camera::main();
+    m_device->clear(camera ? camera->background() : Color::black());
+    if (!camera)
+        return;
+    Painter painter(m_device, m_textures->sprites, size);
+    drawWorld(painter, {Affine::from(Vec2(0), 0, size / screenSize) * camera->toScreen(), camera->visibleRect()});
+}
+
 void Display::drawBlurredWorld(Vec2 screenSize)
 {
     const Vec2 size = wholePixels(screenSize * BlurHeight / screenSize.y);
-    fitTarget(m_targets->blurTo, m_device, size);
-    m_device->setTarget(&fitTarget(m_targets->blurFrom, m_device, size));
-    drawView(m_device, size, screenSize);
+    fitTarget(m_textures->blurTo, m_device, size);
+    m_device->setTarget(&fitTarget(m_textures->blurFrom, m_device, size));
+    drawView(size, screenSize);
 
     // Along each axis in turn, the mean of the picture and two copies to its sides. Half a pixel makes the filter
     // average two pixels in each copy.
     for (const Vec2 shift : {Vec2(1.5f, 0), Vec2(0, 1.5f), Vec2(0.75f, 0), Vec2(0, 0.75f)}) {
-        m_device->setTarget(m_targets->blurTo.get());
-        m_device->stretch(*m_targets->blurFrom, size, Vec2(0), 1);
-        m_device->stretch(*m_targets->blurFrom, size, shift, 1 / 2.f);
-        m_device->stretch(*m_targets->blurFrom, size, -shift, 1 / 3.f);
-        std::swap(m_targets->blurFrom, m_targets->blurTo);
+        m_device->setTarget(m_textures->blurTo.get());
+        m_device->stretch(*m_textures->blurFrom, size, Vec2(0), 1);
+        m_device->stretch(*m_textures->blurFrom, size, shift, 1 / 2.f);
+        m_device->stretch(*m_textures->blurFrom, size, -shift, 1 / 3.f);
+        std::swap(m_textures->blurFrom, m_textures->blurTo);
     }
 }
 

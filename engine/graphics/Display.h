@@ -24,14 +24,16 @@ public:
     int drawCalls() const { return m_drawCalls; }
 
 private:
-    struct Targets;
+    struct Textures;
 
     Device& device();
     void draw(bool offScreen);
+    /// Clears the target, which is `size` pixels, and draws on it what the main camera sees.
+    void drawView(Vec2 size, Vec2 screenSize);
     void drawBlurredWorld(Vec2 screenSize);
 
     std::shared_ptr<Device> m_device;
-    std::shared_ptr<Targets> m_targets;
+    std::shared_ptr<Textures> m_textures;
     int m_drawCalls = 0;
 };
 

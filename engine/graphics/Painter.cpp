@@ -1,13 +1,15 @@
 #include "engine/graphics/Painter.h"
 
-#include "engine/graphics/device/Device.h"
+#include "engine/graphics/AtlasFormat.h"
 #include "engine/graphics/device/Pixels.h"
+#include "engine/graphics/device/SpriteCache.h"
 
 #include <array>
 
 namespace engine {
 
 struct Painter::Batch {
+    /// Kept alive until it has been drawn. Null for the sprite cache, and for plain colour.
     std::shared_ptr<Texture> texture;
     DeviceTexture* onDevice = nullptr;
     Blend blend = Blend::Normal;
@@ -24,14 +26,27 @@ Rect intersection(const Rect& a, const Rect& b)
     return Rect::between(min, glm::max(min, glm::min(a.max(), b.max())));
 }
 
-Rect screenBounds(const Affine& toScreen, std::span<const Vertex> vertices)
+Rect boundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*member)
 {
-    Vec2 min = vertices.front().position, max = min;
+    Vec2 min = vertices.front().*member, max = min;
     for (const Vertex& vertex : vertices) {
-        min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
-        max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+        const Vec2& point = vertex.*member;
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
     }
-    return toScreen.bounds(Rect::between(min, max));
+    return Rect::between(min, max);
+}
+
+/// The largest copy of a baked sprite that linear filtering can show on `pixels` without skipping any of its texels.
+int levelFor(const Sprite::Data& data, const Rect& uvBounds, float pixels)
+{
+    constexpr float MostTexelsPerPixel = 2.15f * 2.15f;
+    const Vec2 texels = uvBounds.size() / data.content.size() * Vec2(data.baked->width, data.baked->height);
+    int level = 0;
+    for (float count = texels.x * texels.y; count > pixels * MostTexelsPerPixel && level + 1 < atlas::Levels;
+         count /= 4)
+        ++level;
+    return level;
 }
 
 const Sprite& greyOf(const Sprite& sprite)
@@ -82,9 +97,9 @@ struct Slices {
 
 } // namespace
 
-Painter::Painter(std::shared_ptr<Device> device, Vec2 screenSize)
-    : m_device(std::move(device)), m_screenSize(screenSize), m_clips{Rect::between(Vec2(0), screenSize)},
-      m_batch(std::make_unique<Batch>())
+Painter::Painter(std::shared_ptr<Device> device, SpriteCache& cache, Vec2 screenSize)
+    : m_device(std::move(device)), m_cache(cache),
+      m_screenSize(screenSize), m_clips{Rect::between(Vec2(0), screenSize)}, m_batch(std::make_unique<Batch>())
 {
 }
 
@@ -175,8 +190,10 @@ void Painter::drawMesh(const Sprite& sprite, const Affine& toScreen, std::span<c
 void Painter::addMesh(const Sprite& sprite, const Affine& toScreen, std::span<const Vertex> vertices,
                       std::span<const int> indices, const Paint& paint)
 {
-    if (indices.empty() || paint.color.a <= 0 || clip().width <= 0 || clip().height <= 0 ||
-        !screenBounds(toScreen, vertices).intersects(clip()))
+    if (indices.empty() || paint.color.a <= 0 || clip().width <= 0 || clip().height <= 0)
+        return;
+    const Rect bounds = boundsOf(vertices, &Vertex::position);
+    if (!toScreen.bounds(bounds).intersects(clip()))
         return;
     if (paint.grey > 0 && sprite) {
         if (paint.grey < 1)
@@ -184,20 +201,16 @@ void Painter::addMesh(const Sprite& sprite, const Affine& toScreen, std::span<co
         const Color color = paint.color.withAlpha(paint.color.a * clamp01(paint.grey));
         return addMesh(greyOf(sprite), toScreen, vertices, indices, {color, paint.blend});
     }
-    select(sprite, paint.blend);
+    const Sprite::Data& data = sprite.data();
+    const float pixels = bounds.width * bounds.height * std::abs(toScreen.determinant());
+    const int level = data.baked ? levelFor(data, boundsOf(vertices, &Vertex::uv), pixels) : 0;
+    const Rect region = select(sprite, level, paint.blend);
 
-    // From a place on the sprite to one on the texture. Without a sprite, all of it is in the white square.
-    Vec2 uvScale(0), uvOffset(0);
-    if (const Texture* texture = m_batch->texture.get()) {
-        const Vec2 textureSize(texture->width(), texture->height());
-        uvOffset = Texture::WhiteSide / 2.f / textureSize;
-        if (sprite) {
-            const auto& [x, y, width, height] = sprite.data().region;
-            const Rect& content = sprite.data().content;
-            uvScale = Vec2(width, -height) / content.size() / textureSize;
-            uvOffset = Vec2(x, y + height) / textureSize - content.min() * uvScale;
-        }
-    }
+    // From a place on the sprite to one on the texture, whose y runs down.
+    const DeviceTexture* const texture = m_batch->onDevice;
+    const Vec2 textureSize = texture ? Vec2(texture->width(), texture->height()) : Vec2(1);
+    const Vec2 uvScale = Vec2(region.width, -region.height) / data.content.size() / textureSize;
+    const Vec2 uvOffset = Vec2(region.x, region.y + region.height) / textureSize - data.content.min() * uvScale;
 
     const bool premultiply = m_device->isPremultiplied();
     const bool covers = !premultiply || paint.blend == Blend::Normal;
@@ -215,18 +228,40 @@ void Painter::addMesh(const Sprite& sprite, const Affine& toScreen, std::span<co
         m_batch->indices.push_back(first + index);
 }
 
-void Painter::select(const Sprite& sprite, Blend blend)
+Rect Painter::select(const Sprite& sprite, int level, Blend blend)
 {
     Batch& batch = *m_batch;
-    const std::shared_ptr<Texture>& texture = sprite.data().texture;
-    const bool sameTexture =
-        texture ? texture == batch.texture && texture->isUpToDate() : !batch.texture || batch.texture->isAtlasPage();
-    if (sameTexture && (blend == batch.blend || m_device->isPremultiplied()))
-        return;
-    flush();
-    batch.onDevice = texture ? &texture->upload(m_device) : nullptr;
-    batch.texture = texture;
+    const Sprite::Data& data = sprite.data();
+    const bool sameTexture = data.texture ? data.texture == batch.texture && data.texture->isUpToDate()
+                                          : !batch.texture && (batch.onDevice || !data.baked);
+    if (!sameTexture || (blend != batch.blend && !m_device->isPremultiplied()))
+        flush();
     batch.blend = blend;
+
+    if (data.texture) {
+        batch.texture = data.texture;
+        batch.onDevice = &data.texture->upload(m_device);
+        const Vec2 corner(data.region.x, data.region.y);
+        return Rect::between(corner, corner + Vec2(data.region.width, data.region.height));
+    }
+    if (!data.baked)
+        return Rect::around(SpriteCache::White, Vec2(0));
+
+    std::optional<Vec2> corner = m_cache.place(*data.baked, level);
+    if (!corner) {
+        flush();
+        m_cache.clear();
+        corner = m_cache.place(*data.baked, level).value();
+    }
+    batch.onDevice = &m_cache.texture();
+    return Rect::between(*corner,
+                         *corner + Vec2(data.baked->width, data.baked->height) / static_cast<float>(1 << level));
+}
+
+void Painter::beginPlain()
+{
+    if (m_batch->onDevice)
+        flush();
 }
 
 void Painter::flush()

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Device;
+class SpriteCache;
 
 enum class Blend { Normal, Additive };
 
@@ -26,12 +27,13 @@ struct Vertex {
     Vec2 uv{0};
 };
 
-/// Draws triangles, in as few calls of the device as their order allows: only a change of texture or of the clip
-/// rectangle costs one. Screen positions are pixels from the lower left corner, as the finger's are. Every shape is
-/// given in a space of the caller's, with the map from there to the screen. An empty sprite draws plain colour.
+/// Draws triangles, in as few calls of the device as their order allows: all baked sprites share a texture, and only
+/// another texture or clip rectangle costs a call. Screen positions are pixels from the lower left corner, as the
+/// finger's are. Every shape is given in a space of the caller's, with the map from there to the screen. An empty
+/// sprite draws plain colour.
 class Painter {
 public:
-    Painter(std::shared_ptr<Device> device, Vec2 screenSize);
+    Painter(std::shared_ptr<Device> device, SpriteCache& cache, Vec2 screenSize);
     ~Painter();
 
     Vec2 screenSize() const { return m_screenSize; }
@@ -57,6 +59,8 @@ public:
     /// The part of the screen that can be drawn on now.
     const Rect& clip() const { return m_clips.back(); }
 
+    /// Announces a large mesh without a sprite: it is worth a draw call to spare its pixels the look at a white texel.
+    void beginPlain();
     /// Hands what has been gathered to the device.
     void flush();
 
@@ -65,10 +69,12 @@ private:
 
     void addMesh(const Sprite& sprite, const Affine& toScreen, std::span<const Vertex> vertices,
                  std::span<const int> indices, const Paint& paint);
-    void select(const Sprite& sprite, Blend blend);
+    /// Makes the batch ready for a mesh, and gives the place of the sprite's pixels on its texture.
+    Rect select(const Sprite& sprite, int level, Blend blend);
     void applyClip();
 
     std::shared_ptr<Device> m_device;
+    SpriteCache& m_cache;
     Vec2 m_screenSize;
     std::vector<Rect> m_clips;
     std::unique_ptr<Batch> m_batch;

@@ -4,7 +4,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/graphics/AtlasFormat.h"
 #include "engine/graphics/Texture.h"
-#include "engine/scene/Stage.h"
+#include "engine/graphics/device/Pixels.h"
 
 #include <map>
 
@@ -13,18 +13,14 @@ namespace engine {
 namespace {
 
 /// Every baked sprite, by name.
-class SpriteIndex : public Tracked {
+class SpriteIndex {
 public:
     SpriteIndex()
     {
         const std::string text = Assets::read(atlas::IndexPath, atlas::IndexExtension).value_or("[]");
         for (const atlas::Atlas& baked : fromJson<atlas::Index>(text))
-            for (const atlas::Page& page : baked.pages)
-                addPage(page);
-        Stage::current().sceneUnloaded.connect(this, [this] {
-            for (const auto& page : m_pages)
-                page->releaseIfUnused();
-        });
+            for (const atlas::SpriteEntry& entry : baked.sprites)
+                add(baked.path, entry);
     }
 
     Sprite find(std::string_view name) const
@@ -34,20 +30,15 @@ public:
     }
 
 private:
-    void addPage(const atlas::Page& page)
+    void add(const std::string& atlasPath, const atlas::SpriteEntry& entry)
     {
-        m_pages.push_back(std::make_shared<Texture>(page.width, page.height, page.path));
-        for (const atlas::SpriteEntry& entry : page.sprites) {
-            const glm::ivec2 corner(entry.region.min()), extent(entry.region.size());
-            Sprite::Data data{entry.name, m_pages.back(), {corner.x, corner.y, extent.x, extent.y},
-                              entry.size, entry.pivot,    entry.content};
-            if (entry.border.size() == 4)
-                data.border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
-            m_sprites[entry.name] = Sprite(std::make_shared<Sprite::Data>(std::move(data)));
-        }
+        Sprite::Data data{.name = entry.name, .size = entry.size, .pivot = entry.pivot, .content = entry.content};
+        data.baked = std::make_shared<BakedImage>(BakedImage{atlasPath, entry.width, entry.height, entry.offsets});
+        if (entry.border.size() == 4)
+            data.border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
+        m_sprites[entry.name] = Sprite(std::make_shared<Sprite::Data>(std::move(data)));
     }
 
-    std::vector<std::shared_ptr<Texture>> m_pages;
     std::map<std::string, Sprite, std::less<>> m_sprites;
 };
 
@@ -56,7 +47,7 @@ private:
 Sprite cutSprite(std::shared_ptr<Texture> texture, const PixelRect& region, Vec2 pivot)
 {
     return Sprite(std::make_shared<Sprite::Data>(
-        Sprite::Data{"", std::move(texture), region, Vec2(region.width, region.height), pivot}));
+        Sprite::Data{"", std::move(texture), region, nullptr, Vec2(region.width, region.height), pivot}));
 }
 
 Sprite Sprite::find(std::string_view name)
@@ -96,6 +87,9 @@ Vec2 Sprite::pivot() const
 
 Picture Sprite::picture() const
 {
+    if (const BakedImage* image = data().baked.get())
+        return unpremultiplied(image->load(0).data(), atlas::storedSide(image->width, 0),
+                               {atlas::Padding, atlas::Padding, image->width, image->height});
     return m_data ? m_data->texture->read(m_data->region) : Picture();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/graphics/device/Device.h"
 #include "engine/graphics/device/Pixels.h"
 
+#include <fstream>
+
 namespace engine {
 
 namespace {
@@ -31,19 +33,14 @@ Texture::Texture(int width, int height)
 {
 }
 
-Texture::Texture(int width, int height, std::string resourcePath)
-    : m_width(width), m_height(height), m_resourcePath(std::move(resourcePath))
-{
-}
-
 Texture::~Texture() = default;
 
 void Texture::update(int x, int y, const Picture& picture)
 {
     const PixelRect region{x, y, picture.width, picture.height};
     requireWithin(*this, region);
-    if (isAtlasPage() || picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height * BytesPerPixel)
-        throw std::invalid_argument("This texture cannot take that picture");
+    if (picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height * BytesPerPixel)
+        throw std::invalid_argument("A picture's pixels do not match its size");
     if (picture.pixels.empty())
         return;
     copyPremultiplied(picture, m_pixels.data(), m_width, x, y);
@@ -53,36 +50,31 @@ void Texture::update(int x, int y, const Picture& picture)
 Picture Texture::read(const PixelRect& region) const
 {
     requireWithin(*this, region);
-    return unpremultiplied(isAtlasPage() ? loadPage().data() : m_pixels.data(), m_width, region);
+    return unpremultiplied(m_pixels.data(), m_width, region);
 }
 
 DeviceTexture& Texture::upload(const std::shared_ptr<Device>& device)
 {
-    m_used = true;
     if (!m_onDevice || !m_onDevice->isOn(*device)) {
         m_onDevice = std::make_unique<DeviceTexture>(device, m_width, m_height, DeviceTexture::Use::Drawing);
         m_changed = {0, 0, m_width, m_height};
     }
     if (m_changed.height > 0) {
-        m_onDevice->update(std::exchange(m_changed, {}), isAtlasPage() ? loadPage().data() : m_pixels.data());
-        if (isAtlasPage())
-            m_onDevice->makeMipmaps(atlas::MipLevels);
+        const size_t first = static_cast<size_t>(m_changed.y) * m_width + m_changed.x;
+        m_onDevice->update(std::exchange(m_changed, {}), &m_pixels[first * BytesPerPixel], m_width);
     }
     return *m_onDevice;
 }
 
-void Texture::releaseIfUnused()
+std::vector<std::uint8_t> BakedImage::load(int level) const
 {
-    if (!std::exchange(m_used, false))
-        m_onDevice.reset();
-}
-
-std::vector<std::uint8_t> Texture::loadPage() const
-{
-    const size_t count = static_cast<size_t>(m_width) * m_height;
-    if (auto pixels = atlas::unpackPixels(Assets::read(m_resourcePath, atlas::PageExtension).value_or(""), count))
-        return std::move(*pixels);
-    log::error("The atlas page " + m_resourcePath + " is missing or damaged");
+    std::string packed(offsets.at(level + 1) - offsets.at(level), '\0');
+    std::ifstream file(Assets::file(atlasPath, atlas::Extension).value_or(""), std::ios::binary);
+    const size_t count = static_cast<size_t>(atlas::storedSide(width, level)) * atlas::storedSide(height, level);
+    if (file.seekg(offsets[level]).read(packed.data(), std::ssize(packed)))
+        if (auto pixels = atlas::unpackPixels(packed, count))
+            return std::move(*pixels);
+    log::error("The atlas " + atlasPath + " is missing or damaged");
     return std::vector<std::uint8_t>(count * BytesPerPixel);
 }
 

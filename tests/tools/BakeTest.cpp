@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/system/Files.h"
+#include "engine/system/Format.h"
 #include "klib/core/data/AES.h"
 #include "tests/engine/graphics/PictureTest.h"
 
@@ -68,6 +69,29 @@ TEST_F(BakeTest, FineDetailDrawnSmallBlendsInsteadOfFlickering)
         ASSERT_THAT(pixel(x, 50), isNear(128, 128, 128, 10)) << x;
 }
 
+TEST_F(BakeTest, MoreArtThanTheDeviceHoldsStillDrawsRight)
+{
+    // Each is 2000 x 1000 texels, of which the device's cache takes three.
+    constexpr int Count = 5;
+    for (int i = 0; i < Count; ++i)
+        put(format("Art/A/big{0}.svg", i),
+            svg(format(R"x(<rect width="400" height="200" fill="rgb({0},0,0)"/>)x", 50 * (i + 1)),
+                R"(data-scale="5")"));
+    ASSERT_THAT(bake(), IsEmpty());
+    Display::current().drawOverlay.connect(m_camera, [](Painter& painter) {
+        for (int i = 0; i < Count; ++i)
+            painter.drawSprite(Sprite::find(format("big{0}", i)), {}, {20.f * i, 0, 2000, 1000});
+        painter.drawSprite({}, {}, {0, 90, 100, 10});
+    });
+    for (int time = 0; time < 2; ++time) {
+        shoot();
+        for (int i = 0; i < Count; ++i)
+            EXPECT_THAT(pixel(20 * i + 10, 50), isNear(50 * (i + 1), 0, 0));
+        EXPECT_THAT(pixel(50, 95), isNear(255, 255, 255));
+        EXPECT_GT(Display::current().drawCalls(), 1);
+    }
+}
+
 TEST_F(BakeTest, LanguagesBecomeColumnsAndFallBackToEnglish)
 {
     put("Strings/En.json", R"({"10": "Ten \"fish\"", "9": "Nine"})");
@@ -91,17 +115,17 @@ TEST_F(BakeTest, RemakesWhatChangedAndRemovesWhatIsGone)
         put(source, svg(R"(<circle r="90"/>)"));
     put("UI/Gone.json", "{}");
     ASSERT_THAT(bake(), IsEmpty());
-    const auto longAgo = fs::last_write_time(asset("Art/Same-1.page")) - std::chrono::hours(1);
-    for (const char* page : {"Art/Same-1.page", "Art/Changed-1.page"})
-        fs::last_write_time(asset(page), longAgo);
+    const auto longAgo = fs::last_write_time(asset("Art/Same.atlas")) - std::chrono::hours(1);
+    for (const char* atlas : {"Art/Same.atlas", "Art/Changed.atlas"})
+        fs::last_write_time(asset(atlas), longAgo);
 
     put("Art/Changed/b.svg", svg(R"(<circle r="80"/>)"));
     fs::remove(m_content.path() / "Art/Gone/c.svg");
     fs::remove(m_content.path() / "UI/Gone.json");
     ASSERT_THAT(bake(), IsEmpty());
-    EXPECT_EQ(fs::last_write_time(asset("Art/Same-1.page")), longAgo);
-    EXPECT_NE(fs::last_write_time(asset("Art/Changed-1.page")), longAgo);
-    EXPECT_FALSE(fs::exists(asset("Art/Gone-1.page")) || fs::exists(asset("UI/Gone.json")) || Sprite::find("c"));
+    EXPECT_EQ(fs::last_write_time(asset("Art/Same.atlas")), longAgo);
+    EXPECT_NE(fs::last_write_time(asset("Art/Changed.atlas")), longAgo);
+    EXPECT_FALSE(fs::exists(asset("Art/Gone.atlas")) || fs::exists(asset("UI/Gone.json")) || Sprite::find("c"));
 }
 
 TEST_F(BakeTest, ABrokenFileIsNamedEveryTime)
@@ -126,15 +150,15 @@ TEST_F(BakeTest, ABrokenFileIsNamedEveryTime)
     EXPECT_THAT(bake(), IsEmpty());
 }
 
-TEST_F(BakeTest, ADamagedPageIsReportedOnceAndDrawsNothing)
+TEST_F(BakeTest, ADamagedAtlasIsReportedOnceAndDrawsNothing)
 {
     put("Art/A/block.svg", svg(R"(<rect width="400" height="200" fill="#fff"/>)"));
     ASSERT_THAT(bake(), IsEmpty());
-    fs::resize_file(asset("Art/A-1.page"), 100);
+    fs::resize_file(asset("Art/A.atlas"), 10);
     spawn(R"({"SpriteRenderer": {"sprite": "block"}})");
     shoot();
     shoot();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Art/A-1")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Art/A")));
     EXPECT_THAT(pixelAt(0, 0), isNear(0, 0, 0));
 }
 

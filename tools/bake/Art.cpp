@@ -1,6 +1,6 @@
 #include "tools/bake/Art.h"
 
-#include "tools/bake/AtlasPacker.h"
+#include "tools/bake/Levels.h"
 
 #include <map>
 
@@ -10,7 +10,7 @@ namespace {
 
 namespace atlas = engine::atlas;
 
-/// Raise it whenever the same sources would give other pages.
+/// Raise it whenever the same sources would give another atlas.
 constexpr int RecipeVersion = 1;
 
 Path indexFile()
@@ -18,9 +18,9 @@ Path indexFile()
     return std::string(atlas::IndexPath).append(atlas::IndexExtension);
 }
 
-Path fileOf(const atlas::Page& page)
+Path fileOf(const atlas::Atlas& made)
 {
-    return page.path + std::string(atlas::PageExtension);
+    return made.path + std::string(atlas::Extension);
 }
 
 atlas::Index previousIndex(const Workshop& workshop)
@@ -58,22 +58,26 @@ std::string fingerprintOf(Workshop& workshop, const std::vector<Path>& sources)
 /// Broken files are left out, and the atlas then has no fingerprint, so that the next bake reports them again.
 atlas::Atlas makeAtlas(Workshop& workshop, atlas::Atlas made, const std::vector<Path>& sources)
 {
-    std::vector<std::vector<Drawing>> rendered(sources.size());
+    std::vector<std::vector<PackedSprite>> packed(sources.size());
     inParallel(sources.size(), [&](size_t i) {
-        workshop.attempt(sources[i], [&] { rendered[i] = renderSvg(sources[i].stem(), workshop.read(sources[i])); });
+        workshop.attempt(sources[i], [&] {
+            for (Drawing& drawing : renderSvg(sources[i].stem(), workshop.read(sources[i])))
+                packed[i].push_back(packLevels(std::move(drawing)));
+        });
     });
 
-    std::vector<Drawing> drawings;
-    for (std::vector<Drawing>& ofFile : rendered) {
-        if (ofFile.empty())
+    std::string file;
+    for (std::vector<PackedSprite>& ofSource : packed) {
+        if (ofSource.empty())
             made.fingerprint.clear();
-        std::ranges::move(ofFile, std::back_inserter(drawings));
+        for (auto& [entry, bytes] : ofSource) {
+            for (int& offset : entry.offsets)
+                offset += static_cast<int>(file.size());
+            file += bytes;
+            made.sprites.push_back(std::move(entry));
+        }
     }
-    for (PackedPage& packed : packAtlas(std::move(drawings))) {
-        packed.page.path = "Art/" + made.name + '-' + std::to_string(made.pages.size() + 1);
-        workshop.write(fileOf(packed.page), atlas::packPixels(packed.pixels));
-        made.pages.push_back(std::move(packed.page));
-    }
+    workshop.write(fileOf(made), file);
     return made;
 }
 
@@ -86,11 +90,10 @@ void bakeArt(Workshop& workshop)
     for (const auto& [name, sources] : sourcesByAtlas(workshop)) {
         const std::string fingerprint = fingerprintOf(workshop, sources);
         const auto old = std::ranges::find(previous, fingerprint, &atlas::Atlas::fingerprint);
-        const auto keep = [&](const atlas::Page& page) { return workshop.keep(fileOf(page)); };
-        if (old != previous.end() && std::ranges::all_of(old->pages, keep))
+        if (old != previous.end() && workshop.keep(fileOf(*old)))
             index.push_back(*old);
         else
-            index.push_back(makeAtlas(workshop, {name, fingerprint}, sources));
+            index.push_back(makeAtlas(workshop, {"Art/" + name, fingerprint}, sources));
     }
     workshop.write(indexFile(), engine::toJson(index));
 }

@@ -104,8 +104,8 @@ void takeTrimmed(const std::vector<std::uint32_t>& argb, int width, int height, 
     right = std::min(width, right + Margin);
     bottom = std::min(height, bottom + Margin);
 
-    drawing.width = right - left;
-    drawing.height = bottom - top;
+    drawing.entry.width = right - left;
+    drawing.entry.height = bottom - top;
     const Vec2 whole(width, height);
     drawing.entry.content = Rect::between(Vec2(left, height - bottom) / whole, Vec2(right, height - top) / whole);
     for (int y = top; y < bottom; ++y)

@@ -4,10 +4,9 @@
 
 namespace bake {
 
-/// The pixels of one sprite, trimmed, before it has a place on a page.
+/// The pixels of one sprite, trimmed.
 struct Drawing {
     engine::atlas::SpriteEntry entry;
-    int width = 0, height = 0;
     /// Red, green, blue and alpha in memory order, premultiplied; rows from the top.
     std::vector<std::uint32_t> pixels;
 };

@@ -70,7 +70,7 @@ void Workshop::write(const Path& asset, std::string_view bytes)
 
 void Workshop::removeStaleAssets() const
 {
-    static const std::set<Path> madeHere = {".json", ".ogg", ".txt", ".page", ".index", ".draft"};
+    static const std::set<Path> madeHere = {".json", ".ogg", ".txt", ".atlas", ".index", ".draft"};
     const std::lock_guard lock(m_mutex);
     for (const Path& file : filesBelow(m_assets))
         if (madeHere.contains(file.extension()) && !m_wanted.contains(file.lexically_relative(m_assets)))

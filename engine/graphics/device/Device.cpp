@@ -4,7 +4,6 @@
 #include "engine/system/Files.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 namespace engine {
 
@@ -22,12 +21,6 @@ SDL_BlendMode premultipliedBlend()
 {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-template <class Function>
-Function glFunction(const char* name)
-{
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
 } // namespace
@@ -48,31 +41,15 @@ DeviceTexture::~DeviceTexture()
     SDL_DestroyTexture(m_texture);
 }
 
-void DeviceTexture::update(const PixelRect& region, const std::uint8_t* pixels)
+void DeviceTexture::update(const PixelRect& region, const std::uint8_t* pixels, int rowLength)
 {
     const SDL_Rect rect{region.x, region.y, region.width, region.height};
     if (m_device->isPremultiplied()) {
-        const size_t first = static_cast<size_t>(region.y) * m_width + region.x;
-        SDL_UpdateTexture(m_texture, &rect, pixels + first * BytesPerPixel, m_width * BytesPerPixel);
+        SDL_UpdateTexture(m_texture, &rect, pixels, rowLength * BytesPerPixel);
     } else {
-        const Picture straight = unpremultiplied(pixels, m_width, region);
+        const Picture straight = unpremultiplied(pixels, rowLength, {0, 0, region.width, region.height});
         SDL_UpdateTexture(m_texture, &rect, straight.pixels.data(), region.width * BytesPerPixel);
     }
-}
-
-void DeviceTexture::makeMipmaps(int levels)
-{
-    // SDL knows nothing of mipmaps, but leaves a texture's filter alone once it is set.
-    if (!m_device->m_isOpenGl || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
-        SDL_GL_BindTexture(m_texture, nullptr, nullptr) != 0)
-        return;
-    const auto setInteger = glFunction<decltype(&glTexParameteri)>("glTexParameteri");
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
-    glFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap")(GL_TEXTURE_2D);
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    // Linear filtering is good down to half the size, so a level is kept until then and stays sharp.
-    glFunction<decltype(&glTexParameterf)>("glTexParameterf")(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.6f);
-    SDL_GL_UnbindTexture(m_texture);
 }
 
 std::shared_ptr<Device> Device::openWindow(const std::string& title, Vec2 size)
@@ -118,9 +95,6 @@ Device::Device(const std::string& title, Vec2 size, bool offScreen) : m_offScree
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(m_renderer, &info);
-    m_isOpenGl = std::string_view(info.name) == "opengl";
     m_premultiplied = SDL_SetRenderDrawBlendMode(m_renderer, premultipliedBlend()) == 0;
 }
 

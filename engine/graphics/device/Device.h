@@ -30,10 +30,8 @@ public:
     int height() const { return m_height; }
     bool isOn(const Device& device) const { return m_device.get() == &device; }
 
-    /// Copies `region` from `pixels`, which are the whole texture's, premultiplied.
-    void update(const PixelRect& region, const std::uint8_t* pixels);
-    /// Adds `levels` smaller copies for drawing it small, where the device can.
-    void makeMipmaps(int levels);
+    /// Replaces `region` by premultiplied pixels, whose rows begin `rowLength` pixels apart.
+    void update(const PixelRect& region, const std::uint8_t* pixels, int rowLength);
 
 private:
     friend class Device;
@@ -82,7 +80,6 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     bool m_offScreen;
     bool m_premultiplied = false;
-    bool m_isOpenGl = false;
     int m_drawCalls = 0;
 };
 

@@ -39,6 +39,8 @@ void Glow::draw(Painter& painter, const View& view)
             sheet.push_back({rim * out, Color::white().withAlpha(std::pow(1 - out, m_falloff))});
         }
     }
+    if (isLarge)
+        painter.beginPlain();
     painter.drawGrid({}, toScreen, sheet, rings + 1, paint);
 }
 

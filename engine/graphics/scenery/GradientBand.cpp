@@ -64,8 +64,7 @@ void GradientBand::drawLevels(Painter& painter, const View& view, const Rect& ar
     for (const auto& [y, color] : levels)
         for (const float x : {area.x, area.max().x})
             sheet.push_back({{x, y}, color});
-    // So many pixels are worth a draw call of their own, which spares each of them the look at a white texel.
-    painter.flush();
+    painter.beginPlain();
     painter.drawGrid({}, view.toScreen * object().toWorld(), sheet, 2, basePaint(view));
 }
 

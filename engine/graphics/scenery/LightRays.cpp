@@ -44,6 +44,7 @@ void LightRays::draw(Painter& painter, const View& view)
     const int last = static_cast<int>(std::floor(std::min(seen.max().x + reach, limit) / m_spacing));
     const float core = 1 - clamp01(m_softness);
     std::vector<Vertex> sheet;
+    painter.beginPlain();
     for (int ray = first; ray <= last; ++ray) {
         const auto pick = [&](Trait trait) { return scatter(static_cast<std::uint32_t>(ray + m_seed * 7919), trait); };
         const double turns = time() * m_speed * (0.6f + 0.8f * pick(Pace)) + pick(Phase);

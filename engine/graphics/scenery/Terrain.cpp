@@ -63,7 +63,7 @@ void Terrain::draw(Painter& painter, const View& view)
         rim.push_back({{x, y - m_rimWidth / 4}, m_rimWidth, m_rimColor * tint});
     }
     const Paint paint = tintedPaint(view);
-    painter.flush();
+    painter.beginPlain();
     painter.drawGrid({}, toScreen, sheet, static_cast<int>(sheet.size() / rim.size()), paint);
     if (m_rimColor.a > 0)
         drawStroke(painter, toScreen, rim, paint);

@@ -120,31 +120,18 @@ TEST_F(PainterTest, ATextureCanChangeBetweenTwoDraws)
     EXPECT_THROW(cache->update(6, 6, paint(4, 4, [](int, int) { return Red; })), std::out_of_range);
 }
 
-TEST_F(PainterTest, OneAtlasPlainShapesAndBothBlendsShareADrawCall)
+TEST_F(PainterTest, AllAtlasesPlainShapesAndBothBlendsShareADrawCall)
 {
     const Sprite icon = Sprite::find("icon_hook"), elsewhere = Sprite::find("sky_sun");
     ASSERT_TRUE(icon && elsewhere);
     shoot([&](Painter& painter) {
         painter.drawSprite(icon, {}, {0, 0, 20, 20});
         painter.drawSprite({}, {}, {50, 50, 20, 20}, {{0, 0, 1, 1}});
-        painter.drawSprite(elsewhere, {}, {200, 0, 20, 20});
+        painter.drawSprite(elsewhere, {}, {0, 20, 20, 20});
         painter.drawSprite(icon, {}, {20, 0, 20, 20}, {.blend = Blend::Additive});
     });
     EXPECT_EQ(Display::current().drawCalls(), 1);
     EXPECT_THAT(pixel(60, 60), isNear(0, 0, 255));
-}
-
-TEST_F(PainterTest, AnAtlasIsLetGoAfterASceneThatDidNotDrawIt)
-{
-    Template::define("Scenes/Empty", "{}");
-    const Sprite sun = Sprite::find("sky_sun");
-    EXPECT_FALSE(sun.data().texture->isUpToDate());
-    shoot([&](Painter& painter) { painter.drawSprite(sun, {}, {0, 0, 100, 100}); });
-    for (const bool staysLoaded : {true, false}) {
-        stage().loadScene("Empty");
-        runFrames();
-        EXPECT_EQ(sun.data().texture->isUpToDate(), staysLoaded);
-    }
 }
 
 TEST_F(PainterTest, APictureSurvivesBeingAPng)
