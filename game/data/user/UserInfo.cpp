@@ -1,6 +1,7 @@
 #include "game/data/user/UserInfo.h"
 
 #include "game/shell/analytics/FirebaseAnalytics.h"
+#include "game/shell/social/GameSocialManager.h"
 #include "game/shell/sound/SoundManager.h"
 
 void UserInfo::setActiveBgm(bool active)
@@ -45,7 +46,9 @@ void UserInfo::addCaughtFishCount()
 {
     if (m_saved.caughtFishCount == std::numeric_limits<std::int64_t>::max())
         return;
-    FirebaseAnalytics::setUserPropertyCaughtFish(++m_saved.caughtFishCount);
+    ++m_saved.caughtFishCount;
+    GameSocialManager::instance().setLeaderboard(m_saved.caughtFishCount);
+    FirebaseAnalytics::setUserPropertyCaughtFish(m_saved.caughtFishCount);
     saveData();
 }
 

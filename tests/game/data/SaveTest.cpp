@@ -269,7 +269,11 @@ TEST_F(SaveTest, TheCloudBlobCarriesEverythingOrNothing)
     scheduler().Dispose();
     ASSERT_TRUE(cloud.setParseCloudData(blob));
     user().deserialize(cloud, true);
-    EXPECT_EQ(state(), beginning);
+    EXPECT_EQ(storedRecords(), beginning);
+    // A tutorial step that was cleared in this run is not shown again.
+    Records expected = beginning;
+    expected["Tutorial"] = played.at("Tutorial");
+    EXPECT_EQ(state(), expected);
 }
 
 TEST_F(SaveTest, ARestoreMergesWithWhatIsHere)

@@ -1,0 +1,76 @@
+#include "tools/check/TableRules.h"
+
+#include "engine/system/Files.h"
+#include "tests/support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using engine::Json;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// A copy of the real tables and strings to break.
+class TableRulesTest : public testing::Test {
+protected:
+    TableRulesTest() { fs::copy(LUREWICK_CONTENT_DIR, m_content, fs::copy_options::recursive); }
+
+    /// The faults with one value of one file replaced.
+    std::vector<std::string> checkWith(const std::string& file, const std::string& pointer, const Json& value)
+    {
+        const std::string path = (m_content / file).string();
+        const std::string original = engine::readFile(path).value_or(*engine::readFile(m_content / "Strings/En.json"));
+        Json json = Json::parse(original);
+        json[Json::json_pointer(pointer)] = value;
+        engine::writeFileAtomically(path, json.dump());
+        const auto faults = checkTables(m_content);
+        engine::writeFileAtomically(path, original);
+        return faults;
+    }
+
+    TempFolder m_folder;
+    fs::path m_content = m_folder.path() / "content";
+};
+
+TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
+{
+    struct Case {
+        std::string file;
+        std::string pointer;
+        Json value;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"Table/FishTable.json", "/0/colour", 1, "colour"},
+        {"Table/FishTable.json", "/1/id", 101, "row 101: id:"},
+        {"Table/FishTable.json", "/0/spriteName", "fish_nessie", "row 101: spriteName:"},
+        {"Table/FishTable.json", "/0/nameId", 99, "row 101: nameId:"},
+        {"Table/FishTable.json", "/0/habitatMapIds/0", 99, "row 101: habitatMapIds:"},
+        {"Table/FishTable.json", "/0/power", 1e6, "row 101: power:"},
+        {"Table/FishTable.json", "/0/price", 2'000'000'000, "row 101: price:"},
+        {"Table/ResourceTable.json", "/0/fileName", "Silence", "row 10000: fileName:"},
+        {"Table/CommonTable.json", "/0/value", "21", "row 1: value:"},
+        {"Table/CommonTable.json", "/10/value", "0", "row 11: value:"},
+        {"Table/ReelTable.json", "/2/nextId", 0, "row 3: nextId:"},
+        {"Table/MapTable.json", "/0/openConditionFishId", 0, "row 1: openConditionFishId:"},
+        {"Table/DailyReserveTable.json", "/1/nextId", 0, "row 2: nextId:"},
+        {"Table/BossQuestTable.json", "/1/mapId", 1, "mapId: map 2"},
+        {"Table/AquariumTable.json", "/0/defaultSlotIds/0", 5, "row 1: defaultSlotIds:"},
+        {"Table/AdsSystemTable.json", "/5/isAffectNoAds", true, "row 6: isAffectNoAds:"},
+        {"Table/TutorialTable.json", "/0/isTimeStop", true, "row 1: isTimeStop:"},
+        {"Strings/En.json", "/2113", "{0} and {1}", "2113:"},
+        {"Strings/De.json", "/2183", "Segel setzen?", "2183:"},
+        {"Strings/Fr.json", "/2183", "", "2183: is missing"},
+    };
+    const auto before = checkTables(m_content);
+    for (const Case& broken : cases) {
+        const auto isReported = Contains(AllOf(testing::StartsWith(broken.file), HasSubstr(broken.fault)));
+        EXPECT_THAT(before, Not(isReported));
+        EXPECT_THAT(checkWith(broken.file, broken.pointer, broken.value), isReported);
+    }
+}
+
+} // namespace
