@@ -1,0 +1,210 @@
+#include "engine/ui/Canvas.h"
+#include "game/data/save/UserDataSerializer.h"
+#include "game/data/user/User.h"
+#include "game/shell/loading/GameLoading.h"
+#include "game/shell/loading/GameSceneLoading.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "game/shell/scenes/SceneHelper.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/text/StringHelper.h"
+#include "game/shell/text/StringIds.h"
+#include "game/world/field/SummonManager.h"
+#include "game/world/play/PlayScene.h"
+#include "services/Conditions.h"
+#include "services/Settings.h"
+#include "tests/game/shell/ShellTest.h"
+
+namespace {
+
+class ScenesTest : public ShellTest {
+protected:
+    static UserCurrency& wallet() { return User::instance().userCurrency(); }
+    static const MapRow& reef() { return rowOf<MapRow>(2); }
+    static void startSummon() { SummonManager::instance().summon(111); }
+
+    void loadCloudSave(std::string blob)
+    {
+        const auto loadData = std::make_shared<LoadDataLoadSceneData>();
+        loadData->data = std::move(blob);
+        GameSceneLoadingContainer::changeScene(eScene::LoadData, loadData);
+        arrive();
+    }
+};
+
+TEST_F(ScenesTest, TheFirstLaunchSavesEverythingAndTheNextFindsIt)
+{
+    boot();
+    EXPECT_FALSE(UserDataSerializer::isDataEmpty());
+    EXPECT_EQ(scenes().prevSceneName(), eScene::Logo);
+    wallet().increaseGold(1234);
+    const std::int64_t gold = wallet().gold();
+
+    restart();
+    services::setBehaviour(services::Request::AnalyticsCheck, {services::Behaviour::Fail});
+    boot();
+    takeError("Firebase");
+    EXPECT_EQ(wallet().gold(), gold);
+}
+
+TEST_F(ScenesTest, PausingBeforeThePlayerIsLoadedSavesNothing)
+{
+    services::setBehaviour(services::Request::AnalyticsCheck, {services::Behaviour::Stall});
+    launch();
+    runSeconds(1);
+    app().setPaused(true);
+    EXPECT_TRUE(scenes().isCurrentScene(eScene::Start));
+    EXPECT_TRUE(UserDataSerializer::isDataEmpty());
+}
+
+TEST_F(ScenesTest, PausingSavesTheFishCaughtInAnEvent)
+{
+    boot();
+    User::instance().userEventMap().startEvent();
+    User::instance().userEventMap().addFish(7001);
+    restart();
+    boot();
+    EXPECT_TRUE(User::instance().userEventMap().containsFish(7001));
+}
+
+TEST_F(ScenesTest, AnOfferedUpdateWaitsForAnAnswerAndThenGoesOn)
+{
+    m_server.serve("/store/" + services::settings().applicationId,
+                   R"(Current Version "htlgb"><span class="htlgb">9.1</span>)" + std::string(200, ' '));
+    services::settings().storePageUrl = m_server.url("/store/");
+    launch();
+    ASSERT_TRUE(waitFor([] { return gameUI().isOpenedByPath(eWindow::UpdateMessageWindow); }));
+    runSeconds(Fade);
+    EXPECT_EQ(gameUI().getLastWindow()->object().parent()->tag(), "LoadingCanvas");
+    tap({5, 5});
+    runSeconds(2);
+    EXPECT_TRUE(scenes().isCurrentScene(eScene::Logo));
+
+    choose("YesButton");
+    arrive();
+    EXPECT_EQ(scenes().prevSceneName(), eScene::Logo);
+    EXPECT_EQ(gameUI().windowCount(), 0);
+}
+
+TEST_F(ScenesTest, TwoChangesInOneFrameRunInTurnAndLeaveNothingBehind)
+{
+    boot();
+    const auto second = std::make_shared<PlayLoadSceneData>(true);
+    GameSceneLoadingContainer::changeScene(eScene::Play);
+    GameSceneLoadingContainer::changeScene(eScene::Play, second);
+    // A window that stops time under the cover must not stop the cover.
+    post<MsgOKMessageWindow>("Hello", nullptr, nullptr, true);
+
+    runSeconds(1.4f);
+    EXPECT_NE(scenes().loadData(), second);
+    runSeconds(2.2f);
+    EXPECT_EQ(scenes().loadData(), second);
+    EXPECT_FALSE(scenes().isLoading());
+    EXPECT_EQ(gameUI().windowCount(), 0);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(uiObjectAt({640, 360}));
+}
+
+TEST_F(ScenesTest, TheBusyOverlayBlocksUntilItIsDoneHoweverEarly)
+{
+    boot();
+    Time::setScale(0);
+    for (const float wait : {0.f, 2.f}) {
+        int ends = 0;
+        const auto busy = GameLoadingContainer::showBusy();
+        runSeconds(wait);
+        EXPECT_TRUE(uiObjectAt({5, 5}));
+        EXPECT_EQ(scenes().isUILoading(), wait > 0);
+
+        busy->done([&] { ++ends; });
+        runSeconds(0.5f);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(scenes().isUILoading());
+        EXPECT_FALSE(uiObjectAt({5, 5}));
+    }
+}
+
+TEST_F(ScenesTest, LeavingForAnotherGroundWarnsOfTheSummonAndEndsItOnlyOnYes)
+{
+    boot();
+    MapRow closed = reef();
+    closed.active = false;
+    SceneHelper::loadSceneLoadMap(&closed);
+    SceneHelper::loadSceneLoadMap(nullptr);
+    EXPECT_EQ(gameUI().windowCount(), 0);
+
+    startSummon();
+    User::instance().userInfo().curPlayerPosX = 30;
+    SceneHelper::loadSceneLoadMap(&reef());
+    runSeconds(Fade);
+    EXPECT_TRUE(shows(StringHelper::get(eString::MsgSummonCancle) + "\nSet sail for Coral Reef?"));
+    choose("NoButton");
+    EXPECT_TRUE(SummonManager::instance().isCurSummoned());
+    EXPECT_FALSE(scenes().isLoading());
+
+    SceneHelper::loadSceneLoadMap(&reef());
+    runSeconds(Fade);
+    choose("YesButton");
+    arrive();
+    EXPECT_FALSE(SummonManager::instance().isCurSummoned());
+    EXPECT_EQ(User::instance().userMap().curMapId(), 2);
+    EXPECT_EQ(User::instance().userInfo().curPlayerPosX, 0);
+}
+
+TEST_F(ScenesTest, AnEventStartsOnEntryButNotAfterAnAdThatFailed)
+{
+    boot();
+    UserEventMap& event = User::instance().userEventMap();
+    const EventMapRow& today = rowOf<EventMapRow>(event.admissionEventMapId());
+
+    services::setBehaviour(services::Request::AdShow, {services::Behaviour::Fail});
+    SceneHelper::loadSceneLoadEventMap(&today, true);
+    runSeconds(Fade);
+    choose("YesButton");
+    runSeconds(4);
+    EXPECT_FALSE(event.isEventing());
+    EXPECT_EQ(PlayScene::playType(), ePlayType::Normal);
+
+    SceneHelper::loadSceneLoadEventMap(&today, false);
+    runSeconds(Fade);
+    choose("YesButton");
+    arrive();
+    EXPECT_TRUE(event.isEventing());
+    EXPECT_EQ(event.curEventMapId, today.id);
+    EXPECT_EQ(PlayScene::playType(), ePlayType::Event);
+}
+
+TEST_F(ScenesTest, AReloadForgetsTheSummonAndTellsThePlayScene)
+{
+    boot();
+    startSummon();
+    SceneHelper::loadScenePlayReload();
+    arrive();
+    EXPECT_FALSE(SummonManager::instance().isCurSummoned());
+    EXPECT_EQ(GameSchedulerManager::instance().GetScheduleWorkCount(eScheduler::Summon), 0);
+    EXPECT_TRUE(scenes().loadData<PlayLoadSceneData>()->isReLoad);
+}
+
+TEST_F(ScenesTest, ACloudSaveReplacesThePlayerAndABadOneKeepsTheTimedWorks)
+{
+    boot();
+    const std::int64_t savedGold = wallet().gold();
+    UserDataSerializer records;
+    records.readAllData();
+    const std::string blob = records.getParseCloudDataToByte();
+    wallet().increaseGold(500);
+    User::instance().userAquarium().addFish(101);
+    runFrames();
+    const int works = GameSchedulerManager::instance().getAllScheduleWorkCount();
+    ASSERT_GT(works, 0);
+
+    for (const char* bad : {"", "no blob"}) {
+        loadCloudSave(bad);
+        takeErrors();
+        EXPECT_EQ(wallet().gold(), savedGold + 500);
+        EXPECT_EQ(GameSchedulerManager::instance().getAllScheduleWorkCount(), works);
+    }
+    loadCloudSave(blob);
+    EXPECT_EQ(wallet().gold(), savedGold);
+}
+
+} // namespace
