@@ -5,7 +5,10 @@
 #include "game/shell/analytics/FirebaseAnalytics.h"
 #include "game/shell/scenes/GameSceneManager.h"
 #include "game/shell/windows/GameUIManager.h"
+#include "game/ui/radar/UIPlayRadarButton.h"
 #include "klib/platform/crossapp/CrossAppPanel.h"
+
+using eRadarState = UIPlayRadarButton::eState;
 
 void UIMoreGameWindow::describe(Fields& fields)
 {
@@ -29,6 +32,9 @@ void UIMoreGameWindow::initialize(const WindowOptions& createData)
         FirebaseAnalytics::logEvent(eAnalyticsEvent::EventCrossApp, nameOf(kind), text);
     };
     m_uiLandScapeController->RequestAppData();
+
+    if (UIPlaySceneHelper::getRadarState() != eRadarState::None && Time::scale() == 0)
+        UIPlaySceneHelper::setActiveRadarTime(false);
 }
 
 void UIMoreGameWindow::onClose()
@@ -39,7 +45,12 @@ void UIMoreGameWindow::onClose()
     if (gameUI().isOpenedByPath(eWindow::OptionWindow))
         return;
 
-    Time::setScale(1);
+    const eRadarState radar = UIPlaySceneHelper::getRadarState();
+    // A scan holds time still until it is over.
+    if (radar != eRadarState::Limit)
+        Time::setScale(1);
+    if (radar != eRadarState::None)
+        UIPlaySceneHelper::setActiveRadarTime(true);
 }
 
 void UIMoreGameWindow::onQuitGame()

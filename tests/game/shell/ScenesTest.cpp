@@ -68,9 +68,8 @@ TEST_F(ScenesTest, PausingSavesTheFishCaughtInAnEvent)
 
 TEST_F(ScenesTest, AnOfferedUpdateWaitsForAnAnswerAndThenGoesOn)
 {
-    m_server.serve("/store/" + services::settings().applicationId,
-                   R"(Current Version "htlgb"><span class="htlgb">9.1</span>)" + std::string(200, ' '));
-    services::settings().storePageUrl = m_server.url("/store/");
+    m_server.reply("/details", R"(Current Version "htlgb"><span class="htlgb">9.1</span>)" + std::string(200, ' '));
+    services::settings().storePageUrl = m_server.url("/details?id=");
     launch();
     ASSERT_TRUE(waitFor([] { return gameUI().isOpenedByPath(eWindow::UpdateMessageWindow); }));
     runSeconds(Fade);
@@ -192,7 +191,7 @@ TEST_F(ScenesTest, ACloudSaveReplacesThePlayerAndABadOneKeepsTheTimedWorks)
     records.readAllData();
     const std::string blob = records.getParseCloudDataToByte();
     wallet().increaseGold(500);
-    User::instance().userAquarium().addFish(101);
+    User::instance().userAquarium().addFish(1, 101);
     runFrames();
     const int works = GameSchedulerManager::instance().getAllScheduleWorkCount();
     ASSERT_GT(works, 0);
