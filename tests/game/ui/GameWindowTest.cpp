@@ -263,6 +263,7 @@ TEST_F(GameWindowTest, TheDailyReserveOpensInTheModeOfItsDayAndOnlyOnAFreeScreen
     EXPECT_EQ(ask(), eReserveType::AcquireFirst);
     reserve.setGetReward(true);
     EXPECT_EQ(ask(), eReserveType::Reserve);
+    reserve.setGetReward(false);
     reserve.reserve();
     EXPECT_EQ(ask(), std::nullopt);
     runFrames(1, 2 * 24 * 3600);
