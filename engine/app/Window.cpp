@@ -19,9 +19,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto FrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
 /// How often a paused game looks for events and signals.
-constexpr auto PausedSleep = std::chrono::milliseconds(50);
+constexpr auto PausedSleep = std::chrono::milliseconds(100);
 constexpr int MinWidth = 480, MinHeight = 270;
 
 volatile std::sig_atomic_t quitSignalled = 0;
