@@ -1,0 +1,4 @@
+#pragma once
+
+/// The quest cards and the HUD's quest panel.
+void registerQuestComponents();

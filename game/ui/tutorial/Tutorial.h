@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/data/tables/GoalTables.h"
+#include "klib/core/object/DisposableBehaviour.h"
+
+namespace engine {
+class CanvasGroup;
+class Label;
+class Widget;
+} // namespace engine
+
+class Tutorial;
+
+struct TutorialCreateData {
+    std::function<void(Tutorial&)> closeCallback;
+    const TutorialRow* tutorialRow = nullptr;
+};
+
+/// One step of the tutorial on screen: an overlay that waits, fades in, stays until the player has done what its kind
+/// asks for, and fades out. All of that runs in real time, as a step may stop the game's.
+class Tutorial : public KLib::DisposableBehaviour {
+public:
+    void describe(Fields& fields) override;
+    virtual void initialize(const TutorialCreateData& createData);
+    /// The overlay starts to fade in.
+    virtual void begin() {}
+    virtual void close();
+    void Dispose(bool disposing = true) override;
+
+    /// Saves that the player is through this step.
+    void complete();
+    void setCanvasAlpha(float alpha);
+    void forceDisposeEvent() { m_disposeEvent.emit(); }
+
+    // For templates to bind to a step's tap, dispose and skip events.
+    void onEventCloseWindow();
+    void onEventOpenReserveWindow();
+    void onEventActiveFishingButton();
+    void onEventActiveMainUI();
+    void onSkipAll();
+
+    const TutorialRow& tutorialRow() const { return *m_tutorialRow; }
+    int tableId() const { return m_tutorialRow->id; }
+    int nextTableId() const { return m_tutorialRow->nextId; }
+    bool isTimeStop() const { return m_tutorialRow->isTimeStop; }
+    bool isTweening() const { return m_isTweening; }
+    bool isDelay() const { return m_isDelay; }
+    bool isOpenSkipWindow() const { return m_isOpenSkipWindow; }
+    Widget& blockCircle() const { return *m_blockCircle; }
+
+protected:
+    void whenCreated() override;
+    /// The skip question comes over the step, or has gone.
+    virtual void setOpenSkipWindow(bool open);
+
+    /// The control that the row's tag names, or null.
+    Ref<Widget> findTarget() const;
+    /// Closes the ring in on `target`, and keeps it and the pointer there.
+    Tween focusOn(Widget& target);
+    bool isClosing() const { return m_isClosing; }
+
+private:
+    void eachLateFrame() override;
+    Routine coOpen();
+    Routine coClose();
+    void fade(float from, float to, float seconds, Action done = {});
+
+    Ref<CanvasGroup> m_canvasGroup;
+    /// One unit wide and high, so that its scale is its size.
+    Ref<Widget> m_blockCircle;
+    /// Optional: the hand beside the ring.
+    Ref<Object> m_objPointer;
+    Ref<Label> m_textDesc;
+    Event m_disposeEvent;
+    /// Optional.
+    Ref<Object> m_objSkip;
+
+    const TutorialRow* m_tutorialRow = nullptr;
+    std::function<void(Tutorial&)> m_closeCallback;
+    Ref<Widget> m_target;
+    bool m_isTweening = false;
+    bool m_isDelay = false;
+    bool m_isClosing = false;
+    /// Somebody else had stopped time, and will start it again.
+    bool m_isPrevTimeStop = false;
+    bool m_isOpenSkipWindow = false;
+    bool m_isSkipping = false;
+};

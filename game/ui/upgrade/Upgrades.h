@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+class UserGearLevel;
+
+/// Also known as UIUpgradeLayoutGroupItem::eUpgradeType.
+enum class eUpgradeType { Rod, FishLine, Reel };
+
+UserGearLevel& gearOf(eUpgradeType type);
+
+/// The gold that the player lacks for the next level.
+std::int64_t goldShortOf(const UserGearLevel& gear);
+
+/// Buys the next level, and says whether it did. A player who is short of gold is told so.
+bool upgradeForGold(eUpgradeType type);
+
+/// Shows an ad, and grants the next level if it is watched to its end. That needs no window: `upgraded` follows only
+/// while `view` is still there.
+void upgradeForAd(eUpgradeType type, Ref<Component> view, Action upgraded);
