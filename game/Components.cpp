@@ -8,6 +8,11 @@
 #include "game/ui/hud/Components.h"
 #include "game/ui/list/Components.h"
 #include "game/ui/notice/Components.h"
+#include "game/ui/overlays/Components.h"
+#include "game/ui/quest/Components.h"
+#include "game/ui/summon/Components.h"
+#include "game/ui/tutorial/Components.h"
+#include "game/ui/upgrade/Components.h"
 #include "game/ui/widgets/Components.h"
 #include "game/ui/window/Components.h"
 #include "game/world/Components.h"
@@ -29,4 +34,9 @@ void registerGameComponents()
     registerWorldComponents();
     registerSceneryComponents();
     registerHudComponents();
+    registerOverlayComponents();
+    registerTutorialComponents();
+    registerSummonComponents();
+    registerUpgradeComponents();
+    registerQuestComponents();
 }

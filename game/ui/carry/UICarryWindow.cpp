@@ -103,7 +103,7 @@ void UICarryWindow::initialize(const WindowOptions& createData)
     refresh();
     refreshMarker();
     if (hold().count() > 0)
-        TutorialManager::instance().runTutorial(eTutorial::Carry);
+        TutorialManager::instance().runTutorial(eTutorial::Fishnet);
 }
 
 void UICarryWindow::Dispose(bool disposing)

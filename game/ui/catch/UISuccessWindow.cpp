@@ -128,12 +128,12 @@ void UISuccessWindow::initialize(const WindowOptions& createData)
 
 void UISuccessWindow::runTutorial()
 {
-    const bool isFirstCatch = !isTutorialCompleted(eTutorial::FirstCatch);
+    const bool isFirstCatch = !isTutorialCompleted(eTutorial::Carry);
     if (isFirstCatch) {
         m_rectUseBaitButton->object().setActive(false);
         m_rectCarryButton->setAnchoredPosition({0, m_rectCarryButton->anchoredPosition().y});
     }
-    TutorialManager::instance().runTutorial(isFirstCatch ? eTutorial::FirstCatch : eTutorial::UseBait);
+    TutorialManager::instance().runTutorial(isFirstCatch ? eTutorial::Carry : eTutorial::UseBait);
 }
 
 void UISuccessWindow::onFadeOpenDone()

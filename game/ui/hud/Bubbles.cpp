@@ -70,8 +70,8 @@ void UINoAdsBubble::whenCreated()
 
 void UINoAdsBubble::setActive(bool active)
 {
-    const bool shown = active && !User::instance().userInfo().isNoAds() &&
-                       isTutorialCompleted(eTutorial::NoAdsBubble) && PlayScene::playType() != ePlayType::Event;
+    const bool shown = active && !User::instance().userInfo().isNoAds() && isTutorialCompleted(eTutorial::BasicEnd) &&
+                       PlayScene::playType() != ePlayType::Event;
     m_canvasGroup->setAlpha(shown ? 1 : 0);
     m_canvasGroup->setBlocksTouches(shown);
     m_canvasGroup->setInteractable(shown);

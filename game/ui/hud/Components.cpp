@@ -9,14 +9,8 @@
 #include "game/ui/hud/Bubbles.h"
 #include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/hud/UITriggerTextEffect.h"
-#include "game/ui/overlays/UIAreaTitle.h"
-#include "game/ui/overlays/UIBaitTipBubble.h"
-#include "game/ui/overlays/UIMoveAdsWindow.h"
-#include "game/ui/overlays/UIPauseWindow.h"
-#include "game/ui/quest/UIQuestMini.h"
 #include "game/ui/radar/UIFishInfoEffect.h"
 #include "game/ui/radar/UIPlayRadarButton.h"
-#include "game/ui/summon/UISummonMini.h"
 
 void registerHudComponents()
 {
@@ -30,12 +24,9 @@ void registerHudComponents()
     registerComponent<UIWaterDepth>("UIWaterDepth");
     registerComponent<UIMoveGuide>("UIMoveGuide");
     registerComponent<UITitle>("UITitle");
-    registerComponent<UIAreaTitle>("UIAreaTitle");
     registerComponent<UITipWordBubble>("UITipWordBubble");
     registerComponent<UINoAdsBubble>("UINoAdsBubble");
     registerComponent<UITriggerTextEffect>("UITriggerTextEffect");
-    registerComponent<UIQuestMini>("UIQuestMini");
-    registerComponent<UISummonMini>("UISummonMini");
 
     registerComponent<UIPlayRadarButton>("UIPlayRadarButton");
     registerComponent<UIFishInfoEffect>("UIFishInfoEffect");
@@ -49,8 +40,4 @@ void registerHudComponents()
     registerComponent<UISellWindow>("UISellWindow");
     registerComponent<UISendAquariumWindow>("UISendAquariumWindow");
     registerComponent<UISuccessWindow>("UISuccessWindow");
-    registerComponent<UIBaitTipBubble>("UIBaitTipBubble");
-    registerComponent<UIMoveAds>("UIMoveAds");
-    registerComponent<UIMoveAdsWindow>("UIMoveAdsWindow");
-    registerComponent<UIPauseWindow>("UIPauseWindow");
 }

@@ -92,7 +92,7 @@ void UIPlayBottom::setActivePanelByFishing(bool active, bool isFade, float fadeT
 
 void UIPlayBottom::showWindowButtons(bool shown)
 {
-    m_objWindowButtons->setActive(shown && isTutorialCompleted(eTutorial::FirstCatch));
+    m_objWindowButtons->setActive(shown && isTutorialCompleted(eTutorial::Carry));
 }
 
 void UIPlayBottom::refreshMarker()

@@ -26,7 +26,7 @@ void UIMoveGuide::refresh()
     const Ref<PlayScene> scene = PlayScene::current();
     if (!scene)
         return;
-    info.isShowedMoveGuide = isTutorialCompleted(eTutorial::FirstCatch);
+    info.isShowedMoveGuide = isTutorialCompleted(eTutorial::Carry);
     const float x = scene->player().position().x;
     m_objLeft->setActive(x != 0);
     m_objRight->setActive(x == 0 || x != scene->player().boatMoveEndPosX());
@@ -78,7 +78,7 @@ void UIPlayScene::initialize()
     else
         m_uiAreaTitle->setActive(false);
     m_uiPlayCastingPowerGauge->object().setActive(false);
-    if (!isTutorialCompleted(eTutorial::FirstCatch))
+    if (!isTutorialCompleted(eTutorial::Carry))
         m_uiMoveGuide->object().setActive(false);
 }
 
@@ -111,5 +111,5 @@ void UIPlayScene::setActiveBars(bool active, bool isFade)
 {
     m_uiPlayBottom->setActivePanelByFishing(active, isFade, HudFadeTime);
     m_uiPlayTop->setActivePanelByFishing(active, isFade, HudFadeTime);
-    m_uiMoveGuide->object().setActive(active && isTutorialCompleted(eTutorial::FirstCatch));
+    m_uiMoveGuide->object().setActive(active && isTutorialCompleted(eTutorial::Carry));
 }

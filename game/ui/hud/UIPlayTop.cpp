@@ -107,7 +107,7 @@ void UIPlayTop::initialize()
     m_uiPlayChestNotificator->initialize();
     m_uiSummonMini->initialize();
     m_textEventRemainTime->object().setActive(PlayScene::playType() == ePlayType::Event);
-    if (!isTutorialCompleted(eTutorial::FirstCatch))
+    if (!isTutorialCompleted(eTutorial::Carry))
         setActivePanel(false, false, HudFadeTime);
 }
 
@@ -136,5 +136,5 @@ void UIPlayTop::setActivePanelByFishing(bool active, bool isFade, float fadeTime
 
 void UIPlayTop::showInfo(bool shown)
 {
-    m_uiPlayInfo->object().setActive(shown && isTutorialCompleted(eTutorial::FirstCatch));
+    m_uiPlayInfo->object().setActive(shown && isTutorialCompleted(eTutorial::Carry));
 }

@@ -64,5 +64,5 @@ void UIPlayFishingButton::setMode(Mode mode)
 
 void UIPlayFishingButton::setActive(bool active)
 {
-    object().setActive(active && isTutorialCompleted(eTutorial::FishingButton));
+    object().setActive(active && isTutorialCompleted(eTutorial::FishingStart));
 }

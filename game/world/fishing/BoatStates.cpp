@@ -22,7 +22,7 @@ namespace {
 /// Between its sailing lesson and its first catch, the tutorial keeps the boat where the fish are.
 bool isMooredByTutorial()
 {
-    return isTutorialCompleted(eTutorial::Move) && !isTutorialCompleted(eTutorial::FirstCatch);
+    return isTutorialCompleted(eTutorial::Move) && !isTutorialCompleted(eTutorial::Carry);
 }
 
 } // namespace

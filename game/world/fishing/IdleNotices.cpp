@@ -28,7 +28,7 @@ Routine coCountLogin()
 {
     User& user = User::instance();
     const UserContinuousLoginBait& streak = user.userContinuousLoginBait();
-    if (!isTutorialCompleted(eTutorial::FirstCatch) || streak.day() < 1 || streak.isGetReward())
+    if (!isTutorialCompleted(eTutorial::Carry) || streak.day() < 1 || streak.isGetReward())
         co_return;
 
     const auto isFilled = std::make_shared<bool>(false);
