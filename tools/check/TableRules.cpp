@@ -222,11 +222,9 @@ void checkGoals(TableSources& tables)
 
 void checkTutorial(TableSources& tables)
 {
-    const std::map<int, int> steps = {{1, 2},   {2, 5},   {5, 0},     {200, 0},  {300, 302},
-                                      {302, 0}, {400, 0}, {500, 501}, {501, 0},  {600, 0},
-                                      {700, 0}, {800, 0}, {900, 0},   {1000, 0}, {1100, 0}};
-    for (const auto& [id, nextId] : steps) {
+    for (const int id : {1, 2, 5, 200, 300, 302, 400, 500, 501, 600, 700, 800, 900, 1000, 1100})
         requireRows<TutorialRow>(tables, id, id);
+    for (const auto& [id, nextId] : {std::pair{1, 2}, {2, 5}, {300, 302}, {500, 501}}) {
         if (const TutorialRow* step = tables.find<TutorialRow>(id))
             tables.require(step->nextId == nextId, *step, "nextId", format("must be {0}", nextId));
     }

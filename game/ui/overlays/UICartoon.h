@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Tween.h"
 #include "game/Prelude.h"
 #include "klib/ui/base/UIPanel.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Tween.h"
 #include "game/ui/window/UIGameWindow.h"
 
 /// The camera's tour of a ground: a smooth curve from where the object stands, through points given from there.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Tween.h"
 #include "game/data/tables/GoalTables.h"
 #include "klib/core/object/DisposableBehaviour.h"
 
