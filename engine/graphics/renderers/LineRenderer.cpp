@@ -30,6 +30,8 @@ void LineRenderer::describe(Fields& fields)
     StrokeRenderer::describe(fields);
     fields("points", m_points);
     fields("worldSpace", m_worldSpace);
+    fields("outline", m_outline);
+    fields("outlineColor", m_outlineColor);
 }
 
 void LineRenderer::draw(Painter& painter, const View& view)
@@ -41,6 +43,14 @@ void LineRenderer::draw(Painter& painter, const View& view)
     for (const Vec3& point : m_points) {
         const float along = static_cast<float>(stroke.size()) / static_cast<float>(m_points.size() - 1);
         stroke.push_back({toWorld.point(Vec2(point)), widthAt(along), colorAt(along)});
+    }
+    if (m_outline > 0) {
+        std::vector<StrokePoint> edge = stroke;
+        for (StrokePoint& point : edge) {
+            point.width += 2 * m_outline;
+            point.color = m_outlineColor;
+        }
+        drawStroke(painter, view.toScreen, edge, tintedPaint(view));
     }
     drawStroke(painter, view.toScreen, stroke, tintedPaint(view));
 }

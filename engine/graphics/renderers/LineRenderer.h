@@ -38,6 +38,8 @@ public:
 private:
     std::vector<Vec3> m_points;
     bool m_worldSpace = true;
+    float m_outline = 0;
+    Color m_outlineColor = Color::black();
 };
 
 /// The path that its object has taken in the last moments. Its start is at the object.

@@ -1,0 +1,255 @@
+// Every way in which a cast can end.
+
+#include "game/shell/resources/GamePoolManager.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "game/world/fish/Fish.h"
+#include "game/world/rig/FishHook.h"
+#include "game/world/rig/Player.h"
+#include "tests/play/FishingTest.h"
+
+using CastTest = FishingTest;
+
+namespace {
+
+/// Equips `count` of the first option item that has that ability, and gives its id.
+int equip(eAbilityType ability, int count)
+{
+    const int id = tableOf<OptionItemTable>().findRow([&](auto& row) { return row.eAbilityType == ability; })->id;
+    User::instance().userOptionItem().acquire(id, count);
+    User::instance().userOptionItem().equip(ability, id);
+    return id;
+}
+
+} // namespace
+
+TEST_F(CastTest, FirstCatchIsSoldAndTheGoldIsThereAfterARestart)
+{
+    putToSea();
+    const std::int64_t goldBefore = game().state().gold;
+    sailPast(2);
+    landFish();
+    const int price = rowOf<FishRow>(hook().hangedFish()->tableId()).price;
+    keepFish();
+    EXPECT_FALSE(hook().hangedFish());
+    ASSERT_EQ(user().userCarry().count(), 1);
+
+    sailPast(0);
+    tap("HoldButton");
+    awaitWindow("UICarryWindow");
+    tap("SellButton");
+    await("the gold", [&] { return game().state().gold != goldBefore; });
+
+    game().restart();
+    putToSea();
+    EXPECT_EQ(game().state().gold, goldBefore + price);
+    EXPECT_EQ(user().userCarry().count(), 0);
+}
+
+TEST_F(CastTest, PowerSetsTheDistanceAndAnUntouchedBaitIsNotSpent)
+{
+    stockBay({});
+    const int bait = equip(eAbilityType::BaitGrade, 2);
+    const int sinker = equip(eAbilityType::Sinker, 5);
+    putToSea();
+
+    for (const float power : {0.f, 1.2f}) {
+        cast(power);
+        EXPECT_NEAR(hook().position().x, 5 + std::min(power, 1.f) * user().userStatus().length(), 0.5);
+        EXPECT_NEAR(hook().position().y, 0, 0.3);
+        game().wait(1);
+        reelIn();
+        putToSea();
+    }
+    EXPECT_EQ(user().userOptionItem().getCount(bait), 2);
+    EXPECT_EQ(user().userOptionItem().getCount(sinker), 3);
+    EXPECT_EQ(user().userInfo().caughtFishCount(), 0);
+}
+
+TEST_F(CastTest, HookRestsOnTheFloorAndAJerkLiftsIt)
+{
+    stockBay({});
+    putToSea();
+    cast(1);
+    game().until("ColGroundEnter", 10);
+    game().wait(0.5);
+    const Vec2 rest = hook().positionVec2();
+    game().wait(2);
+    EXPECT_LT(glm::distance(hook().positionVec2(), rest), 0.1);
+
+    tap("FishingButton");
+    game().wait(0.3);
+    EXPECT_GT(hook().position().y, rest.y + 0.4);
+}
+
+TEST_F(CastTest, FishNibblesUntilTheLastHitPointAndHangsByItsMouth)
+{
+    stockBay(nearFish("Sardine", 1));
+    putToSea();
+    cast();
+    await("a nibble", [] { return user().userStatus().curBaitHp() < user().userStatus().baitHp(); });
+    EXPECT_FALSE(hook().hangedFish());
+    awaitBite();
+    EXPECT_EQ(user().userStatus().curBaitHp(), 0);
+    EXPECT_TRUE(shows("Hooked!"));
+
+    game().wait(4);
+    EXPECT_LT(glm::distance(fish(1).headPosition(), hook().positionVec2()), 0.35);
+    EXPECT_GT(fish(1).object().right().y, 0.9) << "It should hang with its head up";
+}
+
+TEST_F(CastTest, TooSmallABaitFailsBeforeTheRodIsTried)
+{
+    stockBay(nearFish("SeaBream", 1));
+    putToSea();
+    cast();
+    awaitFishingState("Fail");
+    EXPECT_TRUE(shows("This one wants ★ bait!"));
+    awaitFishingState("ReelReturn");
+    putToSea();
+    EXPECT_EQ(user().userInfo().fishingFailedCountByPower, 0);
+    EXPECT_EQ(user().userStatus().curBaitHp(), user().userStatus().baitHp());
+}
+
+TEST_F(CastTest, TooStrongAFishCostsTheBaitAndOffersTheUpgradesThreeTimes)
+{
+    stockBay(nearFish("ShoreCrab", 1));
+    const int bait = equip(eAbilityType::BaitGrade, 9);
+    putToSea();
+
+    for (int failure = 1; failure <= 4; ++failure) {
+        cast();
+        awaitFishingState("Fail");
+        EXPECT_TRUE(shows("Too strong! You need a level"));
+        awaitFishingState("Idle");
+        ASSERT_EQ(isOpen("UIUpgradeWindow"), failure <= 3);
+        game().wait(0.5);
+        if (failure <= 3)
+            game().back();
+        putToSea();
+        EXPECT_EQ(user().userOptionItem().getCount(bait), 9 - failure);
+    }
+}
+
+TEST_F(CastTest, NibblesBeforeACatchDoNotCostTheNextCastsBait)
+{
+    stockBay(nearFish("Sardine", 1));
+    const int bait = equip(eAbilityType::BaitGrade, 5);
+    putToSea();
+    landFish();
+    keepFish();
+    EXPECT_EQ(user().userOptionItem().getCount(bait), 4);
+
+    cast();
+    reelIn();
+    putToSea();
+    EXPECT_EQ(user().userOptionItem().getCount(bait), 4);
+}
+
+TEST_F(CastTest, FullHoldRefusesTheCast)
+{
+    while (user().userCarry().count() < user().userStatus().maxCarry())
+        user().userCarry().addFish(101);
+    putToSea();
+    tap("FishingButton");
+    awaitWindow("UIToastWindow");
+    EXPECT_TRUE(shows("Your hold is full"));
+    EXPECT_EQ(game().state().fishingState, "Idle");
+}
+
+TEST_F(CastTest, FishUsedAsBaitCatchesALargerOne)
+{
+    stockBay(nearFish("Sardine", 1, R"("respawnTime": 999)") + R"(, "Far": {"extends": "Fish/Flounder",
+        "position": [25, -3.2], "Fish": {"uid": 2, "lifeAreaDisX": 3, "lifeAreaDisY": 0.5}})");
+    while (user().userStatus().power() < rowOf<FishRow>(106).power)
+        user().userRod().upgrade();
+    putToSea();
+    landFish();
+    tap("BaitButton");
+    awaitWindow("UIToastWindow");
+    putToSea();
+    EXPECT_EQ(user().userStatus().eBaitSize(), eSizeType::Small);
+    EXPECT_EQ(user().userCarry().count(), 0);
+
+    sailPast(17);
+    landFish();
+    keepFish();
+    EXPECT_TRUE(user().userCatalog().containFish(106));
+    EXPECT_EQ(user().userStatus().eBaitSize(), eSizeType::None);
+}
+
+TEST_F(CastTest, GuardedBaitIsLeftAloneAndHiddenBaitOnlyForAWhile)
+{
+    stockBay(nearFish("Sardine", 1));
+    equip(eAbilityType::BaitGuard, 1);
+    putToSea();
+    cast();
+    await("a question mark",
+          [] { return !GamePoolManager::instance().getPool(ePool::QuestionEffect)->getPopsList().empty(); });
+    game().wait(10);
+    EXPECT_EQ(user().userStatus().curBaitHp(), user().userStatus().baitHp());
+    reelIn();
+    putToSea();
+
+    const float hiddenSeconds = rowOf<OptionItemRow>(equip(eAbilityType::HideBait, 1)).abilityValue;
+    cast();
+    EXPECT_FALSE(game().waitFor([] { return fish(1).getCurStateCase() != Fish::eState::Patrol; }, hiddenSeconds - 0.1));
+    awaitBite();
+}
+
+TEST_F(CastTest, LeavingInMidCastPausesUntilThePlayerResumes)
+{
+    stockBay(nearFish("Sardine", 1));
+    putToSea();
+    game().away(5);
+    EXPECT_FALSE(isOpen("UIPauseWindow"));
+
+    tap("FishingButton");
+    await("the hook to fly", [] { return hook().getCurStateCase() == FishHook::eState::Casting; });
+    game().away(60);
+    awaitWindow("UIPauseWindow");
+    const Vec2 paused = hook().positionVec2();
+    game().wait(2);
+    EXPECT_EQ(hook().positionVec2(), paused);
+
+    tap("ResumeButton");
+    awaitFishingState("Reeling");
+    EXPECT_EQ(game().state().timeScale, 1);
+}
+
+TEST_F(CastTest, BackKeyStopsTimeOnlyDuringACast)
+{
+    await("the title", [&] { return game().state().playState == "Intro"; });
+    game().wait(2);
+    game().back();
+    game().wait(0.5);
+    EXPECT_TRUE(game().state().windows.empty());
+
+    putToSea();
+    for (const bool isCasting : {false, true}) {
+        if (isCasting)
+            cast();
+        game().back();
+        awaitWindow("UIMoreGameWindow");
+        EXPECT_EQ(game().state().timeScale, isCasting ? 0 : 1);
+        game().back();
+        awaitNoWindow();
+        game().wait(0.5);
+        EXPECT_EQ(game().state().timeScale, 1);
+    }
+}
+
+TEST_F(CastTest, EveryAnglerHoldsTheHookAboveTheWaterAndCasts)
+{
+    stockBay({});
+    putToSea();
+    for (const int id : tableOf<CrewTable>().getIds()) {
+        user().userCrew().acquire(id);
+        user().userCrew().equip(id);
+        user().userBoat().acquire(id);
+        user().userBoat().equip(id);
+        EXPECT_FALSE(game().waitFor([] { return hook().position().y <= 0; }, 5)) << "Crew " << id;
+        cast();
+        reelIn();
+        putToSea();
+    }
+}

@@ -1,0 +1,224 @@
+// Sailing, and what lives on a ground: its fish, chests and summons.
+
+#include "game/shell/messages/Messages.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "game/shell/scenes/SceneHelper.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/world/field/Chest.h"
+#include "game/world/field/FishingFieldMap.h"
+#include "game/world/field/SummonManager.h"
+#include "game/world/fish/Fish.h"
+#include "game/world/rig/FishHook.h"
+#include "game/world/rig/Player.h"
+#include "tests/play/FishingTest.h"
+
+namespace {
+
+constexpr int GurnardSummon = 111;
+
+class FieldTest : public FishingTest {
+protected:
+    static bool isShown(int uid) { return fish(uid).object().isActive(); }
+    static bool isChestShown(int uid) { return FishingFieldMap::current()->getChest(uid)->object().isActive(); }
+
+    static std::string chestAt(int uid, float x, float y)
+    {
+        return format(R"("Chest{0}": {{"extends": "Chest/SilverChest", "position": [{1}, {2}],
+            "Chest": {{"uid": {0}, "respawnTime": 20}}}})",
+                      uid, x, y);
+    }
+
+    /// The gurnard (1) within reach, and a companion (2) out of it.
+    static void stockSummon()
+    {
+        stockBay(nearFish("Gurnard", 1, R"("summonTableId": 111)") + R"(, "Companion": {"extends": "Fish/Sardine",
+            "position": [20, -3], "Fish": {"uid": 2, "summonTableId": 111}})");
+    }
+
+    static void summon()
+    {
+        SummonManager::instance().summon(GurnardSummon);
+        FishingFieldMap::current()->setActiveSummon(GurnardSummon, true, false);
+    }
+
+    /// Builds the play scene anew, as a change of ground does.
+    void reenterBay()
+    {
+        SceneHelper::loadMap(rowOf<MapRow>(1));
+        game().until("PlayState : Idle");
+        putToSea();
+    }
+};
+
+} // namespace
+
+TEST_F(FieldTest, BoatStopsAtItsOwnRangeAndThenAtTheMapsEnd)
+{
+    stockBay({});
+    putToSea();
+    game().press({900, 300});
+    awaitWindow("UIMoveAdsWindow");
+    game().release();
+    EXPECT_EQ(player().position().x, user().userStatus().boatMove());
+    game().back();
+    putToSea();
+
+    user().userInfo().setNoAds(true);
+    game().press({900, 300});
+    await("the refusal", [&] { return shows("You need a better boat"); });
+    game().release();
+    putToSea();
+
+    const int bestBoat = tableOf<BoatTable>().getReverseIds().front();
+    user().userBoat().acquire(bestBoat);
+    user().userBoat().equip(bestBoat);
+    game().press({900, 300});
+    await("the map's end", [&] { return shows("as far as these waters go"); });
+    game().release();
+    putToSea();
+    EXPECT_EQ(player().position().x, rowOf<MapRow>(1).moveEnd);
+
+    sailPast(0);
+    EXPECT_EQ(player().position().x, 0);
+}
+
+TEST_F(FieldTest, FishOutOfViewSleepAndAllStayUnderWater)
+{
+    // The second has no point of its life area under water.
+    stockBay(R"("Far": {"extends": "Fish/Sardine", "position": [30, -3], "Fish": {"uid": 1}},
+                "Stranded": {"extends": "Fish/Sardine", "position": [8, 3], "Fish": {"uid": 2}})");
+    putToSea();
+    EXPECT_FALSE(isShown(1));
+    EXPECT_TRUE(isShown(2));
+    EXPECT_FALSE(game().waitFor([] { return fish(2).object().position().y > 0; }, 10));
+
+    sailPast(25);
+    EXPECT_TRUE(isShown(1));
+}
+
+TEST_F(FieldTest, CaughtFishStaysAwayAcrossScenesUntilItRespawns)
+{
+    stockBay(nearFish("Sardine", 1, R"("respawnTime": 15)"));
+    putToSea();
+    landFish();
+    keepFish();
+    const double caughtAt = game().playedSeconds();
+    reenterBay();
+
+    await("the fish to come back", [] { return isShown(1); });
+    EXPECT_NEAR(game().playedSeconds() - caughtAt, 15, 1);
+    landFish();
+}
+
+TEST_F(FieldTest, EventFishPaysAtTheBiteAndStaysAwayUntilTheEventSendsThePlayerHome)
+{
+    stockBay(nearFish("Sardine", 1, R"("respawnTime": 1)"));
+    const EventMapRow& event = rowOf<EventMapRow>(user().userEventMap().admissionEventMapId());
+    const_cast<EventMapRow&>(event).fishMapResId = rowOf<MapRow>(1).fishMapResId;
+    putToSea();
+    SceneHelper::loadMap(event);
+    game().until("PlayState : Idle");
+    putToSea();
+
+    const std::int64_t goldBefore = game().state().gold;
+    landFish();
+    EXPECT_EQ(game().state().gold, goldBefore + rowOf<FishRow>(101).bonusPrice);
+    keepFish();
+    EXPECT_FALSE(game().waitFor([] { return isShown(1); }, 5));
+
+    game().away(event.eventTime);
+    await("the farewell", [&] { return shows("The event is over"); });
+    game().until("PlayState : Idle");
+    putToSea();
+    EXPECT_EQ(user().userMap().curMapId(), 1);
+    EXPECT_TRUE(isShown(1));
+}
+
+TEST_F(FieldTest, HookAndBoatPickUpChestsWhichComeBack)
+{
+    stockBay(chestAt(1, 8, -2) + ", " + chestAt(2, 14, 0.1f));
+    putToSea();
+    cast();
+    await("the hook to touch the chest", [] { return !isChestShown(1); });
+    reelIn();
+    putToSea();
+    sailPast(13);
+    EXPECT_FALSE(isChestShown(2));
+    EXPECT_EQ(user().userChest().chests().size(), 2);
+
+    reenterBay();
+    EXPECT_FALSE(isChestShown(2));
+    await("the chests to come back", [] { return isChestShown(1) && isChestShown(2); });
+}
+
+TEST_F(FieldTest, ChestStaysWhenThereIsNoRoomForIt)
+{
+    stockBay(chestAt(1, 8, -2));
+    while (user().userChest().acquireChest(1, 0, 10) != 0) {
+    }
+    putToSea();
+    cast();
+    await("the refusal", [&] { return shows("No room for another chest"); });
+    EXPECT_TRUE(isChestShown(1));
+}
+
+TEST_F(FieldTest, CatchingTheSummonedFishEndsTheSummonAndTheNextOneSwimsAgain)
+{
+    stockSummon();
+    while (user().userStatus().power() < rowOf<FishRow>(111).power)
+        user().userRod().upgrade();
+    putToSea();
+    EXPECT_FALSE(isShown(1));
+
+    user().userStatus().setBaitSize(eSizeType::Huge);
+    summon();
+    landFish();
+    EXPECT_FALSE(SummonManager::instance().isCurSummoned());
+    EXPECT_TRUE(isShown(1));
+    EXPECT_FALSE(isShown(2));
+    keepFish();
+
+    summon();
+    const Vec3 before = fish(2).object().position();
+    game().wait(1.5);
+    EXPECT_GT(glm::distance(fish(2).object().position(), before), 0.3);
+}
+
+TEST_F(FieldTest, SummonsTimeStandsStillWithTheGamesAndThenRunsOut)
+{
+    stockSummon();
+    putToSea();
+    summon();
+    const float duration = rowOf<SummonRow>(GurnardSummon).duration;
+
+    Time::setScale(0);
+    game().wait(duration + 1);
+    Time::setScale(1);
+    game().wait(duration * 0.95);
+    EXPECT_TRUE(isShown(1));
+    game().wait(duration * 0.05 + 2);
+    EXPECT_FALSE(SummonManager::instance().isCurSummoned());
+    EXPECT_FALSE(isShown(1));
+}
+
+TEST_F(FieldTest, GroundsThatACatchOpensAreAnnouncedInTurnBeforeTheNextCast)
+{
+    for (const int mapId : {3, 2})
+        user().userCatalog().addFish(rowOf<MapRow>(mapId).openConditionFishId);
+    await("the first", [&] { return shows("New waters discovered: Coral Reef"); });
+    EXPECT_FALSE(user().userMap().isAcquired(3));
+    await("the second", [&] { return shows("New waters discovered: Kelp Coast"); });
+    putToSea();
+    cast();
+}
+
+TEST_F(FieldTest, SecondTitleDoesNotDoubleTheSea)
+{
+    putToSea();
+    post<MsgSetPlayState>(ePlayState::Intro);
+    putToSea();
+    EXPECT_EQ(std::ranges::count(SoundManager::instance().speakers(SoundType::SE),
+                                 static_cast<int>(eResource::SeSeaWave),
+                                 [](const Ref<Speaker>& speaker) { return speaker->resId(); }),
+              1);
+}
