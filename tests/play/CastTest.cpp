@@ -253,3 +253,31 @@ TEST_F(CastTest, EveryAnglerHoldsTheHookAboveTheWaterAndCasts)
         putToSea();
     }
 }
+
+// A fish that turns too widely for its bite distance circles a still hook for ever.
+TEST_F(CastTest, EverySpeciesCanReachAStillHook)
+{
+    std::string members;
+    std::vector<int> ids;
+    for (const FishRow* row : tableOf<FishTable>().rows()) {
+        if (row->fishType != eFishType::Fish)
+            continue;
+        ids.push_back(row->id);
+        members += (members.empty() ? "" : ",") +
+                   nearFish(GameTableManager::instance().getResourceFileName(row->resId), row->id);
+    }
+    stockBay(members);
+    putToSea();
+    for (const int id : ids)
+        fish(id).reset();
+    cast();
+    game().wait(4);
+
+    UserStatus& status = user().userStatus();
+    for (const int id : ids) {
+        fish(id).respawn();
+        EXPECT_TRUE(game().waitFor([&] { return status.curBaitHp() < status.baitHp(); }, 30)) << "Fish " << id;
+        fish(id).reset();
+        status.resetBaitHp();
+    }
+}
