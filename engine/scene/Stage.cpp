@@ -115,10 +115,12 @@ void Stage::runPass(Component::Pass pass)
 {
     static constexpr void (Component::*hooks[])() = {&Component::eachFixedStep, &Component::eachFrame,
                                                      &Component::eachLateFrame};
+    // Not indexed within the call: g++ 12 miscompiles that form under the sanitizers, and calls the wrong hook.
+    const auto hook = hooks[pass];
     auto& list = m_passes[pass];
     for (size_t i = 0, count = list.size(); i < count; ++i)
         if (Component* component = list[i].get(); component && component->m_live)
-            log::guarded([&] { (component->*hooks[pass])(); });
+            log::guarded([&] { (component->*hook)(); });
 
     std::erase_if(list, [pass](const Ref<Component>& component) {
         if (component)
