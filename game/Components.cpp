@@ -1,5 +1,8 @@
 #include "game/Components.h"
 
+#include "game/menus/rewards/Components.h"
+#include "game/menus/shop/Components.h"
+#include "game/menus/tackle/Components.h"
 #include "game/shell/Components.h"
 #include "game/shell/ads/GameAdsManager.h"
 #include "game/shell/display/Components.h"
@@ -24,6 +27,9 @@ void registerGameComponents()
     KLib::registerKLibComponents();
     registerUiWindowComponents();
     registerUiListComponents();
+    registerShopComponents();
+    registerTackleComponents();
+    registerRewardComponents();
     registerUiNoticeComponents();
     registerUiWidgetComponents();
     registerShellComponents();

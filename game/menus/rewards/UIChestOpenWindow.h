@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/graphics/Sprite.h"
 #include "game/ui/window/UIGameWindow.h"
+
+namespace engine {
+class Animator;
+class Image;
+} // namespace engine
 #include "game/world/field/eChest.h"
 
 struct UIChestOpenWindowCreateData : UIGameWindowCreateData {
@@ -10,4 +16,29 @@ struct UIChestOpenWindowCreateData : UIGameWindowCreateData {
     }
 
     eChest chestType;
+};
+
+/// The show of a chest springing open. The template's clip starts by itself and ends the window. The world stays
+/// blurred and the HUD hidden for the chest's info window, which the close callback opens.
+class UIChestOpenWindow : public UIGameWindow {
+public:
+    void describe(Fields& fields) override;
+    void initialize(const WindowOptions& createData) override;
+    void onEnd();
+
+private:
+    /// The pictures of one kind of chest.
+    struct Look {
+        Sprite body, lid, openLid;
+
+        void describe(Fields& fields);
+    };
+
+    void whenCreated() override;
+    void dress(const Look& look);
+
+    Ref<Animator> m_animator;
+    Ref<Image> m_imgBody, m_imgLid, m_imgOpenLid;
+    Look m_matSilver, m_matGold;
+    Action m_closeCallback;
 };

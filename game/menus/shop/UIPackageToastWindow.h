@@ -7,3 +7,9 @@ struct UIPackageToastWindowCreateData : UIToastWindowCreateData {
 
     int rewardPackageId;
 };
+
+/// Lists what a package gave, a line for each reward.
+class UIPackageToastWindow : public UIToastWindow {
+public:
+    void initialize(const WindowOptions& createData) override;
+};

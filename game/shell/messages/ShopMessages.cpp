@@ -1,13 +1,35 @@
+#include "game/menus/shop/UIShopWindow.h"
+#include "game/menus/tackle/OwnedGearLists.h"
+#include "game/menus/tackle/UIOptionItemLayoutGroup.h"
 #include "game/shell/messages/Messages.h"
 
-// TODO(shop): the bodies.
+MsgUIRefreshBoat::MsgUIRefreshBoat()
+{
+    if (const Ref<UIShopWindow> shop = UIShopWindow::current())
+        shop->uiBoatLayoutGroup().refresh();
+}
 
-MsgUIRefreshBoat::MsgUIRefreshBoat() {}
+MsgUIRefreshCrew::MsgUIRefreshCrew()
+{
+    if (const Ref<UIShopWindow> shop = UIShopWindow::current())
+        shop->uiCrewLayoutGroup().refresh();
+}
 
-MsgUIRefreshCrew::MsgUIRefreshCrew() {}
+MsgUIRefreshOptionItem::MsgUIRefreshOptionItem(eAbilityType type, int tableId)
+{
+    if (const Ref<UIShopWindow> shop = UIShopWindow::current())
+        if (const auto item = shop->uiOptionItemLayoutGroup().getItemByTableId(type, tableId))
+            item->refresh();
+}
 
-MsgUIRefreshOptionItem::MsgUIRefreshOptionItem(eAbilityType, int) {}
+MsgUIRefreshOptionItems::MsgUIRefreshOptionItems()
+{
+    if (const Ref<UIShopWindow> shop = UIShopWindow::current())
+        shop->uiOptionItemLayoutGroup().refresh();
+}
 
-MsgUIRefreshOptionItems::MsgUIRefreshOptionItems() {}
-
-MsgUIRefreshOptionItems::MsgUIRefreshOptionItems(eAbilityType) {}
+MsgUIRefreshOptionItems::MsgUIRefreshOptionItems(eAbilityType type)
+{
+    if (const Ref<UIShopWindow> shop = UIShopWindow::current())
+        shop->uiOptionItemLayoutGroup().refresh(type);
+}
