@@ -2,12 +2,12 @@
 
 #include "engine/graphics/Sprite.h"
 #include "game/ui/window/UIGameWindow.h"
+#include "game/world/field/eChest.h"
 
 namespace engine {
 class Animator;
 class Image;
 } // namespace engine
-#include "game/world/field/eChest.h"
 
 struct UIChestOpenWindowCreateData : UIGameWindowCreateData {
     UIChestOpenWindowCreateData(eChest chestType = eChest::None, Action onClosed = {}) : chestType(chestType)

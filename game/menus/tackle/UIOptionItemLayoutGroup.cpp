@@ -1,6 +1,7 @@
 #include "game/menus/tackle/UIOptionItemLayoutGroup.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/tables/GearTables.h"
