@@ -9,6 +9,9 @@
 /// A canvas on a screen of 1280x720, so that a unit is a pixel and the middle is at (640, 360).
 class UiTest : public EngineTest {
 protected:
+    // The kit's buttons play the game's sounds, and there is no game here.
+    UiTest() { engine::Template::define("UI/Common/Button", R"({"Widget": {"size": [240, 72]}, "Button": {}})"); }
+
     /// `children` is the JSON text of the canvas's children, without the braces.
     void build(const std::string& children)
     {
