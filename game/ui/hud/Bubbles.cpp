@@ -9,7 +9,7 @@
 #include "game/shell/settings/GameSettings.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
-#include "game/ui/tutorial/TutorialSteps.h"
+#include "game/ui/tutorial/TutorialManager.h"
 #include "game/world/play/PlayScene.h"
 
 void UITipWordBubble::describe(Fields& fields)
@@ -46,6 +46,8 @@ Routine UITipWordBubble::coRun()
     killTweens(m_canvasGroup);
     m_canvasGroup->setAlpha(0);
     co_await waitSeconds(5);
+    while (TutorialManager::instance().isRunning())
+        co_await waitSeconds(5);
     TweenHelper::fadeCanvasGroup(m_canvasGroup, 0, 1, fadeTime, false);
     co_await waitSeconds(5);
     TweenHelper::fadeCanvasGroup(m_canvasGroup, 1, 0, fadeTime, false);

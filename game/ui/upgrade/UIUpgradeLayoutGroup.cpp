@@ -114,8 +114,10 @@ void UIUpgradeLayoutGroupItem::refreshButtons()
     m_objUpgradeButtonContent->setActive(!gear.isMaxLevel() && !isForAd);
     m_btnUpgrade->setInteractable(!gear.isMaxLevel());
     m_btnAdsUpgrade->setInteractable(true);
-    if (isForAd)
-        TextExtension::setText(m_textEnoughGold, StringHelper::get(eString::MsgNotEnoughGold, goldShortOf(gear)));
+    if (isForAd) {
+        const std::int64_t shortage = gear.upgradePrice() - User::instance().userCurrency().gold();
+        TextExtension::setText(m_textEnoughGold, StringHelper::get(eString::MsgNotEnoughGold, shortage));
+    }
 }
 
 void UIUpgradeLayoutGroupItem::onUpgrade()

@@ -1,12 +1,12 @@
 #include "game/ui/upgrade/Upgrades.h"
 
 #include "game/data/user/User.h"
+#include "game/menus/shop/Payments.h"
 #include "game/shell/ads/GameAdsManager.h"
 #include "game/shell/analytics/FirebaseAnalytics.h"
 #include "game/shell/messages/Messages.h"
 #include "game/shell/resources/ResourceIds.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/shell/windows/GameUIManager.h"
 
 namespace {
 
@@ -29,21 +29,11 @@ UserGearLevel& gearOf(eUpgradeType type)
     return user.userReel();
 }
 
-std::int64_t goldShortOf(const UserGearLevel& gear)
-{
-    return std::abs(gear.upgradePrice() - User::instance().userCurrency().gold());
-}
-
 bool upgradeForGold(eUpgradeType type)
 {
     UserGearLevel& gear = gearOf(type);
-    if (gear.isMaxLevel())
+    if (gear.isMaxLevel() || !trySpendGold(gear.upgradePrice()))
         return false;
-    if (!gear.canUpgrade()) {
-        gameUI().openNotEnoughGoldWindow(goldShortOf(gear));
-        return false;
-    }
-    User::instance().userCurrency().decreaseGold(gear.upgradePrice());
     raiseLevel(gear);
     return true;
 }

@@ -9,9 +9,6 @@ enum class eUpgradeType { Rod, FishLine, Reel };
 
 UserGearLevel& gearOf(eUpgradeType type);
 
-/// The gold that the player lacks for the next level.
-std::int64_t goldShortOf(const UserGearLevel& gear);
-
 /// Buys the next level, and says whether it did. A player who is short of gold is told so.
 bool upgradeForGold(eUpgradeType type);
 
