@@ -85,7 +85,7 @@ TEST_F(CastTest, FishNibblesUntilTheLastHitPointAndHangsByItsMouth)
 {
     stockBay(nearFish("Sardine", 1));
     putToSea();
-    cast();
+    cast(0.25f); // Well clear of the floor.
     await("a nibble", [] { return user().userStatus().curBaitHp() < user().userStatus().baitHp(); });
     EXPECT_FALSE(hook().hangedFish());
     awaitBite();
