@@ -79,18 +79,25 @@ void ClickTutorial::initialize(const TutorialCreateData& createData)
         m_button->onClick.connect(this, [this] { onClick(); });
 }
 
-void ClickTutorial::begin()
+Routine ClickTutorial::coAwaitClick()
 {
-    // Only the button could end this step, so without one that works the player would be locked in.
-    if (!m_button || !m_button->object().isActive() || !m_button->isInteractable()) {
-        complete();
-        return close();
+    if (isClickable()) {
+        lift();
+        focusOn(m_button->widget()).onComplete([this] {
+            if (m_objBlock)
+                m_objBlock->setActive(false);
+        });
     }
-    lift();
-    focusOn(m_button->widget()).onComplete([this] {
-        if (m_objBlock)
-            m_objBlock->setActive(false);
-    });
+    while (isClickable() || isOpenSkipWindow())
+        co_await nextFrame();
+    // Only the button could end this step, so without one that works the player would be locked in.
+    if (!isClosing())
+        onClick();
+}
+
+bool ClickTutorial::isClickable() const
+{
+    return m_button && m_button->object().isActive() && m_button->isInteractable();
 }
 
 void ClickTutorial::onClick()

@@ -37,13 +37,15 @@ class ClickTutorial : public Tutorial {
 public:
     void describe(Fields& fields) override;
     void initialize(const TutorialCreateData& createData) override;
-    void begin() override;
+    void begin() override { startRoutine(coAwaitClick()); }
     void Dispose(bool disposing = true) override;
     void onClick();
 
 private:
     void whenDestroyed() override { lower(); }
     void setOpenSkipWindow(bool open) override;
+    Routine coAwaitClick();
+    bool isClickable() const;
     void lift();
     void lower();
 
