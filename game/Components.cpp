@@ -1,5 +1,6 @@
 #include "game/Components.h"
 
+#include "game/menus/aquarium/Components.h"
 #include "game/menus/rewards/Components.h"
 #include "game/menus/shop/Components.h"
 #include "game/menus/tackle/Components.h"
@@ -19,6 +20,7 @@
 #include "game/ui/widgets/Components.h"
 #include "game/ui/window/Components.h"
 #include "game/world/Components.h"
+#include "game/world/aquarium/Components.h"
 #include "game/world/scenery/Components.h"
 #include "klib/Components.h"
 
@@ -39,6 +41,8 @@ void registerGameComponents()
     registerDisplayComponents();
     registerWorldComponents();
     registerSceneryComponents();
+    registerAquariumComponents();
+    registerAquariumMenuComponents();
     registerHudComponents();
     registerOverlayComponents();
     registerTutorialComponents();

@@ -1,5 +1,9 @@
+#include "game/menus/aquarium/UIAquariumFishLayoutGroup.h"
+#include "game/menus/aquarium/UIAquariumScene.h"
 #include "game/shell/messages/Messages.h"
 
-// TODO(aquarium): the bodies.
-
-MsgUIRefreshAquariumFish::MsgUIRefreshAquariumFish() {}
+MsgUIRefreshAquariumFish::MsgUIRefreshAquariumFish()
+{
+    if (const Ref<UIAquariumScene> hud = UIAquariumScene::current())
+        hud->uiAquariumSlots().aquariumFishLayoutGroup().refresh();
+}

@@ -19,6 +19,6 @@ public:
 
     const Rect& fieldArea() const { return m_fieldArea; }
 
-private:
+protected:
     Rect m_fieldArea;
 };

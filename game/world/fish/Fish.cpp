@@ -156,6 +156,14 @@ Vec2 Fish::getCalcRandomPatrolPos(const Rect& area, std::initializer_list<Vec2> 
     return isInAquarium() ? point : Vec2(point.x, std::min(point.y, 0.f));
 }
 
+void Fish::replanAquariumPatrol()
+{
+    Vec2 previous = object().position();
+    for (Vec2& point : m_patrolPoses)
+        previous = point = getCalcRandomPatrolPos(m_fieldMap->fieldArea(), {previous});
+    nextPatrolPos();
+}
+
 void Fish::nextPatrolPos()
 {
     m_curPatrolPosIndex = (m_curPatrolPosIndex + 1) % m_patrolPoses.size();

@@ -45,6 +45,8 @@ public:
     void setActiveSummon(bool active, bool immediate);
     void setAlpha(float alpha);
 
+    /// Draws new patrol points, for a tank whose size has changed.
+    void replanAquariumPatrol();
     void updateShadow();
     /// Pops a coin whenever this fish's gold is collected.
     void setCollectGoldAni();
