@@ -194,6 +194,13 @@ void checkMaps(TableSources& tables)
     for (const AquariumRow* aquarium : aquariums)
         for (int expected = 1; int id : aquarium->defaultSlotIds)
             tables.require(id == expected++, *aquarium, "defaultSlotIds", "must be the first slots");
+    // Row n prices the slot that makes n + 1.
+    const auto slots = tables.rows<AquariumSlotRow>();
+    for (const AquariumRow* aquarium : aquariums)
+        for (const AquariumSlotRow* slot : slots)
+            if (slot->id >= std::ssize(aquarium->defaultSlotIds) && slot != slots.back())
+                tables.require(slot->priceType == ePriceType::Gold || slot->priceType == ePriceType::Ads, *slot,
+                               "priceType", "the next slot must cost gold or an ad");
 }
 
 void checkGoals(TableSources& tables)
