@@ -6,6 +6,8 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/data/user/User.h"
+#include "game/menus/aquarium/UIAquariumSafe.h"
+#include "game/menus/aquarium/UIAquariumScene.h"
 #include "game/menus/shop/GoldForAds.h"
 #include "game/menus/shop/Payments.h"
 #include "game/menus/shop/UIShopWindow.h"
@@ -67,6 +69,8 @@ void refreshAdOffers()
 {
     if (const Ref<UIShopWindow> shop = UIShopWindow::current())
         shop->refresh();
+    if (const Ref<UIAquariumScene> aquarium = UIAquariumScene::current())
+        aquarium->uiAquariumSafe().refresh();
 }
 
 } // namespace
