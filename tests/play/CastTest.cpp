@@ -1,5 +1,6 @@
 // Every way in which a cast can end.
 
+#include "engine/graphics/Camera.h"
 #include "game/shell/resources/GamePoolManager.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/world/fish/Fish.h"
@@ -63,6 +64,25 @@ TEST_F(CastTest, PowerSetsTheDistanceAndAnUntouchedBaitIsNotSpent)
     EXPECT_EQ(user().userOptionItem().getCount(bait), 2);
     EXPECT_EQ(user().userOptionItem().getCount(sinker), 3);
     EXPECT_EQ(user().userInfo().caughtFishCount(), 0);
+}
+
+TEST_F(CastTest, CameraZoomsWithTheCastAndComesHome)
+{
+    stockBay({});
+    putToSea();
+    const Camera& camera = *Camera::main();
+    const auto isOn = [&](Vec2 point) { return glm::distance(Vec2(camera.object().position()), point) < 0.2f; };
+
+    tap("FishingButton");
+    for (const float size : {4.5f, 9.5f, 4.2f})
+        await(
+            "the size " + toText(size), [&] { return camera.size() == size; }, 3);
+    await(
+        "the camera to reach the hook", [&] { return isOn(hook().position()); }, 3);
+    reelIn();
+    game().wait(2);
+    EXPECT_EQ(camera.size(), 6.5f);
+    EXPECT_TRUE(isOn(player().defaultCameraDummy().position()));
 }
 
 TEST_F(CastTest, HookRestsOnTheFloorAndAJerkLiftsIt)

@@ -8,8 +8,10 @@
 #include "game/world/field/FishingFieldMap.h"
 #include "game/world/field/SummonManager.h"
 #include "game/world/fish/Fish.h"
+#include "game/world/play/PlayScene.h"
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/Player.h"
+#include "game/world/scenery/DayController.h"
 #include "tests/play/FishingTest.h"
 
 namespace {
@@ -221,4 +223,27 @@ TEST_F(FieldTest, SecondTitleDoesNotDoubleTheSea)
                                  static_cast<int>(eResource::SeSeaWave),
                                  [](const Ref<Speaker>& speaker) { return speaker->resId(); }),
               1);
+}
+
+TEST_F(FieldTest, BoatAndDayWaitDuringAVisitToTheAquariumAndEveryFifthEndsInAnAd)
+{
+    stockBay({});
+    putToSea();
+    sailPast(20);
+    PlayScene::current()->dayController().setDayEvaluate(0.6f);
+    const float x = player().position().x;
+
+    for (int visit = 1; visit <= 5; ++visit) {
+        putToSea();
+        tap("AquariumButton");
+        await("the aquarium", [&] { return game().state().scene == "Aquarium"; });
+        game().wait(3);
+        game().back();
+        await("the sea", [&] { return game().state().playState == "Idle"; });
+        EXPECT_EQ(player().position().x, x);
+        EXPECT_LT(glm::distance(hook().position(), player().position()), 4);
+        game().wait(2);
+        EXPECT_NEAR(PlayScene::current()->dayController().dayEvaluate(), 0.6, 0.05);
+        EXPECT_EQ(game().findControl("CloseButton").has_value(), visit == 5);
+    }
 }
