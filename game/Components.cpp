@@ -1,7 +1,10 @@
 #include "game/Components.h"
 
 #include "game/menus/aquarium/Components.h"
+#include "game/menus/book/Components.h"
+#include "game/menus/maps/Components.h"
 #include "game/menus/rewards/Components.h"
+#include "game/menus/settings/Components.h"
 #include "game/menus/shop/Components.h"
 #include "game/menus/tackle/Components.h"
 #include "game/shell/Components.h"
@@ -44,6 +47,9 @@ void registerGameComponents()
     registerAquariumComponents();
     registerAquariumMenuComponents();
     registerHudComponents();
+    registerSettingsComponents();
+    registerMapListComponents();
+    registerBookComponents();
     registerOverlayComponents();
     registerTutorialComponents();
     registerSummonComponents();

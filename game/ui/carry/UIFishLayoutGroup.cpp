@@ -46,6 +46,7 @@ void UIFishLayoutGroupItem::refreshByData(const UIFishLayoutGroupItemCreateData&
     m_tableId = data.tableId;
     m_eQuestSlot = data._eQuestSlot;
     m_carryItem = data.carryItem;
+    m_sentCallback = data.sentCallback;
     m_forceActiveIcon = data.forceActiveIcon;
     refreshByItemType(data.itemType);
     refresh();
@@ -112,8 +113,9 @@ void UIFishLayoutGroupItem::sendAquarium()
     user.userAquarium().addFish(aquariumId, m_tableId);
     user.userCarry().removeFish(m_carryItem);
     TweenHelper::fadeCanvasGroup(m_canvasGroupPanel, 1, 0, seconds, true);
-    TweenHelper::moveRectTransform(m_rectPanel, Vec2(0), Vec2(0, 40), seconds, true, Ease::Linear, {},
-                                   [this] { m_parent->removeItem(this); });
+    TweenHelper::moveRectTransform(
+        m_rectPanel, Vec2(0), Vec2(0, 40), seconds, true, Ease::Linear, {},
+        m_sentCallback ? m_sentCallback : [this] { m_parent->removeItem(this); });
     post<MsgUIRefreshCarry>();
 }
 

@@ -51,6 +51,7 @@ private:
     int m_tableId = 0;
     eQuestSlot m_eQuestSlot = eQuestSlot::Normal;
     UserCarry::Item m_carryItem;
+    Action m_sentCallback;
 };
 
 struct UIFishLayoutGroupItemCreateData : UILayoutGroupItemCreateData {
@@ -67,6 +68,8 @@ struct UIFishLayoutGroupItemCreateData : UILayoutGroupItemCreateData {
     UserCarry::Item carryItem;
     /// In colour even when the fish was never caught.
     bool forceActiveIcon;
+    /// For an icon outside a UILayoutGroup: takes it away once its fish was sent to the aquarium.
+    Action sentCallback;
 };
 
 /// The fish in the hold, or those that a quest asks for.

@@ -1,0 +1,70 @@
+#include "game/menus/settings/UIScreenShotWindow.h"
+
+#include "engine/system/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/shell/analytics/FirebaseAnalytics.h"
+#include "game/shell/resources/ResourceIds.h"
+#include "game/shell/settings/GameConstants.h"
+#include "game/shell/sound/SoundManager.h"
+#include "services/Device.h"
+
+namespace {
+
+bool write(const Picture& picture)
+{
+    try {
+        writeFileAtomically(GameConstants::ScreenShotPath(), picture.encodePng());
+        return true;
+    } catch (const std::exception& e) {
+        Console::error("Fail CaptureScreenShot");
+        Console::exception(e);
+        return false;
+    }
+}
+
+} // namespace
+
+void UIScreenShotWindow::describe(Fields& fields)
+{
+    UIGameWindow::describe(fields);
+    fields("objBlink", m_objBlink);
+    fields("imgFrame", m_imgFrame);
+    fields("imgScreenShot", m_imgScreenShot);
+    fields("btnShare", m_btnShare);
+    fields.handler("onShare", [this] { onShare(); });
+    fields.handler("onSaveGallery", [this] { onSaveGallery(); });
+}
+
+void UIScreenShotWindow::whenCreated()
+{
+    UIGameWindow::whenCreated();
+    Console::assertThat(m_objBlink && m_imgFrame && m_imgScreenShot && m_btnShare);
+}
+
+void UIScreenShotWindow::initialize(const WindowOptions& createData)
+{
+    UIGameWindow::initialize(createData);
+    const Picture& picture = createData->as<UIScreenShotWindowCreateData>().texScreenShot;
+    if (!picture.pixels.empty()) {
+        m_imgScreenShot->setSprite(Sprite::fromPicture(picture));
+        m_isWritten = write(picture);
+    }
+    m_btnShare->setInteractable(m_isWritten);
+    m_objBlink->setActive(true);
+    playSE(eResource::SeShutter);
+}
+
+void UIScreenShotWindow::onClose()
+{
+    m_objBlink->setActive(false);
+    UIGameWindow::onClose();
+}
+
+void UIScreenShotWindow::onShare()
+{
+    if (!m_isWritten)
+        return;
+    services::device().shareFile(GameConstants::ScreenShotPath(), "Lurewick");
+    FirebaseAnalytics::logEvent(eAnalyticsEvent::EventShareScreenShot);
+}
