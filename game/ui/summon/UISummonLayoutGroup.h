@@ -1,15 +1,7 @@
 #pragma once
 
 #include "game/ui/list/UILayoutGroup.h"
-
-namespace engine {
-class Button;
-class CanvasGroup;
-class Image;
-class Label;
-} // namespace engine
-
-class UIFishLayoutGroupItem;
+#include "game/ui/summon/SummonCard.h"
 
 struct UISummonLayoutGroupItemCreateData : UILayoutGroupItemCreateData {
     UISummonLayoutGroupItemCreateData(int normalSummonTableId, int summonTableId)
@@ -30,26 +22,12 @@ public:
     void onSummon();
 
 private:
-    void whenCreated() override;
+    void whenCreated() override { m_card.assertComplete(); }
     void eachFrame() override;
 
-    Ref<Label> m_textName;
-    Ref<Label> m_textDesc;
-    Ref<Button> m_btnSummon;
-    Ref<CanvasGroup> m_btnSummonCanvasGroup;
-    Ref<Label> m_textRemainTime;
-    Ref<Label> m_textConditionCount;
-    Ref<Image> m_imgDefaultPanel;
-    Ref<Object> m_objSummonedPanel;
-    Ref<Object> m_objConditionCountPanel;
-    Ref<Object> m_objRemainTimePanel;
-    Ref<Image> m_imgGauge;
-    Ref<UIFishLayoutGroupItem> m_fishLayoutGroupItem;
+    SummonCard m_card;
     Ref<UIFishLayoutGroupItem> m_fishConditionLayoutGroupItem;
-    int m_summonTableId = 0;
     int m_normalSummonTableId = 0;
-    /// This card's summon is the one that runs.
-    bool m_canUpdate = false;
 };
 
 struct UISummonLayoutGroupCreateData : UILayoutGroupCreateData {
