@@ -73,6 +73,8 @@ public:
     void quit();
     /// Quits, lets the wall clock run and starts the game again on the same saves.
     void restart(double secondsClosed = 0);
+    /// Holds from the next restart, which is then one on another device.
+    void setDataDir(std::filesystem::path dataDir) { m_options.dataDir = std::move(dataDir); }
 
     /// Where a touch reaches the control now. "Name" is the topmost so called; "Within/Name" looks below an ancestor.
     std::optional<engine::Vec2> findControl(const std::string& name) const;

@@ -48,11 +48,20 @@ void UIScreenShotWindow::initialize(const WindowOptions& createData)
     const Picture& picture = createData->as<UIScreenShotWindowCreateData>().texScreenShot;
     if (!picture.pixels.empty()) {
         m_imgScreenShot->setSprite(Sprite::fromPicture(picture));
+        fitFrame(m_imgScreenShot->sprite().size());
         m_isWritten = write(picture);
     }
     m_btnShare->setInteractable(m_isWritten);
     m_objBlink->setActive(true);
     playSE(eResource::SeShutter);
+}
+
+void UIScreenShotWindow::fitFrame(Vec2 pictureSize)
+{
+    // The picture has the screen's shape, whatever that is.
+    const Vec2 room = m_imgScreenShot->widget().size();
+    const Vec2 shown = pictureSize * std::min(room.x / pictureSize.x, room.y / pictureSize.y);
+    m_imgFrame->widget().setSize(m_imgFrame->widget().size() - room + shown);
 }
 
 void UIScreenShotWindow::onClose()

@@ -27,6 +27,7 @@ public:
 
 private:
     void whenCreated() override;
+    void fitFrame(Vec2 pictureSize);
 
     /// The camera's flash.
     Ref<Object> m_objBlink;

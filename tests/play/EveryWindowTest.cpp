@@ -1,0 +1,86 @@
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Touch.h"
+#include "game/world/camera/CameraController.h"
+#include "tests/play/PlayTest.h"
+#include "tools/drive/Gallery.h"
+
+#include <set>
+
+namespace {
+
+using gallery::Exhibit;
+
+/// What a window must give back when it leaves.
+struct Backdrop {
+    bool showsHud = false;
+    bool isBlurred = false;
+    float timeScale = 0;
+
+    bool operator==(const Backdrop&) const = default;
+    friend void PrintTo(const Backdrop& backdrop, std::ostream* out)
+    {
+        *out << "HUD " << backdrop.showsHud << ", blur " << backdrop.isBlurred << ", time " << backdrop.timeScale;
+    }
+};
+
+class EveryWindowTest : public PlayTest {
+protected:
+    /// A hidden HUD still takes touches, so its opacity counts too.
+    bool isInSight(const std::string& control)
+    {
+        for (const ReachableControl& reachable : reachableControls()) {
+            if (reachable.name != control)
+                continue;
+            float alpha = 1;
+            for (Ref<Object> object = reachable.object; object; object = object->parent())
+                if (const auto group = object->get<CanvasGroup>())
+                    alpha *= group->alpha();
+            return alpha == 1;
+        }
+        return false;
+    }
+
+    Backdrop backdrop()
+    {
+        const GameState state = game().state();
+        const auto camera = Camera::main()->object().getInParents<CameraController>();
+        return {isInSight("ShopButton"), camera->isBlurred(), state.timeScale};
+    }
+
+    void pressBack(const Exhibit& exhibit)
+    {
+        game().back();
+        game().wait(0.35);
+        ASSERT_EQ(isOpen(exhibit.window), exhibit.back == Exhibit::Back::Refused);
+        if (exhibit.back == Exhibit::Back::Refused)
+            gallery::close(game(), exhibit);
+        game().wait(0.5);
+    }
+};
+
+TEST_F(EveryWindowTest, EachLeavesTheHudTheBlurAndTheTimeAsItFoundThem)
+{
+    constexpr Backdrop AtRest{.showsHud = true, .isBlurred = false, .timeScale = 1};
+    gallery::prepareSave(game());
+    std::set<std::string> windows;
+    for (const Exhibit& exhibit : gallery::exhibits()) {
+        SCOPED_TRACE(exhibit.name());
+        windows.insert(exhibit.window);
+        for (const bool byBackKey : {false, true, false, true}) {
+            gallery::open(game(), exhibit);
+            ASSERT_FALSE(backdrop().showsHud);
+            if (byBackKey)
+                pressBack(exhibit);
+            else
+                gallery::close(game(), exhibit);
+            ASSERT_EQ(backdrop(), AtRest)
+                << (byBackKey ? "after the back key\n" : "after its button\n") << describeScreen();
+            ASSERT_THAT(game().takeErrors(), testing::IsEmpty());
+        }
+    }
+    EXPECT_EQ(windows.size(), 36u);
+}
+
+} // namespace
