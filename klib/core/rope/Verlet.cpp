@@ -8,12 +8,9 @@ constexpr int Passes = 60;
 constexpr float StepCoef = 1.f / Passes;
 
 template <class Kind>
-void selectExactly(const std::vector<std::shared_ptr<Constraint>>& constraints, std::vector<Kind*>& selection)
+Kind* exactly(Constraint& constraint)
 {
-    selection.clear();
-    for (const auto& entry : constraints)
-        if (Constraint& constraint = *entry; typeid(constraint) == typeid(Kind))
-            selection.push_back(static_cast<Kind*>(&constraint));
+    return typeid(constraint) == typeid(Kind) ? static_cast<Kind*>(&constraint) : nullptr;
 }
 
 } // namespace
@@ -63,21 +60,54 @@ void Verlet::ForceUpdate(float deltaTime)
         particle->pos += velocity * deltaTime;
     }
 
-    selectExactly(constraints, m_links);
-    selectExactly(constraints, m_pins);
-    for (int pass = 0; pass < Passes; ++pass) {
-        for (DistanceConstraint* link : m_links)
-            link->Relax(deltaTime, StepCoef);
-        for (PinConstraint* pin : m_pins)
-            pin->Relax(deltaTime, StepCoef);
+    if (std::vector<Tie> now = ties(); now != m_ties) {
+        m_relaxations = interleavePasses(now);
+        m_ties = std::move(now);
     }
+    for (Constraint* constraint : m_relaxations)
+        constraint->Relax(deltaTime, StepCoef);
+}
+
+std::vector<Verlet::Tie> Verlet::ties() const
+{
+    std::vector<Tie> ties;
+    ties.reserve(constraints.size());
+    for (const auto& constraint : constraints)
+        if (auto* link = exactly<DistanceConstraint>(*constraint))
+            ties.push_back({link, link->a.get(), link->b.get()});
+    for (const auto& constraint : constraints)
+        if (auto* pin = exactly<PinConstraint>(*constraint))
+            ties.push_back({pin, pin->a.get(), pin->a.get()});
+    return ties;
+}
+
+// Along a rope each link waits for its neighbour's square root, which leaves the processor mostly idle. So every
+// relaxation is moved up to just behind the last one that shares a particle with it: the passes then follow one another
+// down the rope like waves, several at once, and each particle still sees exactly the same sums in the same order.
+std::vector<Constraint*> Verlet::interleavePasses(const std::vector<Tie>& ties)
+{
+    std::unordered_map<const VerletParticle*, size_t> freeFrom;
+    std::vector<std::vector<Constraint*>> rounds;
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (const auto& [constraint, a, b] : ties) {
+            const size_t round = std::max(freeFrom[a], freeFrom[b]);
+            if (round == rounds.size())
+                rounds.emplace_back();
+            rounds[round].push_back(constraint);
+            freeFrom[a] = freeFrom[b] = round + 1;
+        }
+    }
+    std::vector<Constraint*> order;
+    for (const std::vector<Constraint*>& round : rounds)
+        order.insert(order.end(), round.begin(), round.end());
+    return order;
 }
 
 void Verlet::SetStiffness(float stiffness)
 {
-    selectExactly(constraints, m_links);
-    for (DistanceConstraint* link : m_links)
-        link->stiffness = stiffness;
+    for (const auto& constraint : constraints)
+        if (auto* link = exactly<DistanceConstraint>(*constraint))
+            link->stiffness = stiffness;
 }
 
 void Verlet::Dispose()

@@ -63,11 +63,23 @@ public:
     std::vector<std::shared_ptr<Constraint>> constraints;
 
 private:
+    /// A constraint and the particles that it moves; a pin's two are the same.
+    struct Tie {
+        Constraint* constraint;
+        const VerletParticle *a, *b;
+
+        bool operator==(const Tie&) const = default;
+    };
+
+    /// What one pass relaxes, in its order.
+    std::vector<Tie> ties() const;
+    static std::vector<Constraint*> interleavePasses(const std::vector<Tie>& ties);
+
     Vec3 m_gravity{0, 0.2f, 0};
     float m_friction = 0.99f;
-    /// The constraints of the current step by kind; members only so that a step allocates nothing.
-    std::vector<DistanceConstraint*> m_links;
-    std::vector<PinConstraint*> m_pins;
+    /// Every relaxation of a step, and the ties that it was worked out for.
+    std::vector<Constraint*> m_relaxations;
+    std::vector<Tie> m_ties;
 };
 
 } // namespace KLib
