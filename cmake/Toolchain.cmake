@@ -19,6 +19,10 @@ endif()
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
 # g++ 12 reports overlaps and overflows that are not there in optimised std::string code.
 add_compile_options(-Wno-restrict -Wno-stringop-overflow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (LUREWICK_UNITY OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug"))
+    # The optimiser cannot follow Ref's counting, and takes a source file within a batch for a header.
+    add_compile_options(-Wno-use-after-free -Wno-subobject-linkage)
+endif()
 if(LUREWICK_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -37,12 +41,29 @@ target_precompile_headers(precompiled PRIVATE
     <stdexcept> <string> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <glm/vec2.hpp> <glm/vec3.hpp> <glm/common.hpp> <glm/geometric.hpp> <nlohmann/json_fwd.hpp>)
 
+# Most of a file's compile time goes on the templates that its neighbours use too, so with LUREWICK_UNITY the files
+# of one folder are compiled together, a few at a time. Their file-local names must therefore differ.
+function(lurewick_batch_by_folder target)
+    set(filesInBatch 7)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUREWICK_UNITY} UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARGN})
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE path)
+        cmake_path(GET path PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER ${folder} folder)
+        list(LENGTH filesOf_${folder} count)
+        list(APPEND filesOf_${folder} ${source})
+        math(EXPR batch "${count} / ${filesInBatch}")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
+    endforeach()
+endfunction()
+
 # A static library of every source file in the folder of that name.
 function(lurewick_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
     target_precompile_headers(${name} REUSE_FROM precompiled)
+    lurewick_batch_by_folder(${name} ${sources})
 endfunction()
 
 function(lurewick_executable name)

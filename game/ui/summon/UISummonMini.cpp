@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float FadeSeconds = 0.5f;
+constexpr float MiniFadeSeconds = 0.5f;
 constexpr int SummonPage = 1;
 
 } // namespace
@@ -44,7 +44,7 @@ void UISummonMiniLayoutGroupItem::refresh()
     const bool wasRunning = std::exchange(m_canUpdate, summons.isCurSummoned());
     if (!m_canUpdate) {
         if (wasRunning)
-            TweenHelper::fadeCanvasGroup(object(), 1, 0, FadeSeconds, true, Ease::Linear, {},
+            TweenHelper::fadeCanvasGroup(object(), 1, 0, MiniFadeSeconds, true, Ease::Linear, {},
                                          [this] { object().setActive(false); });
         return;
     }
@@ -55,7 +55,7 @@ void UISummonMiniLayoutGroupItem::refresh()
     TextExtension::setText(m_textName, StringHelper::get(fish.nameId));
     if (!wasRunning) {
         object().setActive(true);
-        TweenHelper::fadeCanvasGroup(object(), 0, 1, FadeSeconds, true);
+        TweenHelper::fadeCanvasGroup(object(), 0, 1, MiniFadeSeconds, true);
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float TightStiffness = 500;
 
-const GameSettings::Fishing::FishingLine& settings()
+const GameSettings::Fishing::FishingLine& lineSettings()
 {
     return GameSettings::instance().fishing().fishingLine;
 }
@@ -16,7 +16,7 @@ const GameSettings::Fishing::FishingLine& settings()
 
 void FishLine::initialize(Object& start, Object& end)
 {
-    m_lineRenderer->setWidths(settings().lineRendererStartWidth, settings().lineRendererEndWidth);
+    m_lineRenderer->setWidths(lineSettings().lineRendererStartWidth, lineSettings().lineRendererEndWidth);
     setLine(start, end);
     VerletLine::initialize(start.position(), Color::white());
 }
@@ -34,14 +34,14 @@ void FishLine::excuteTight()
 
 void FishLine::excuteLoose()
 {
-    setTension(settings().stiffness);
+    setTension(lineSettings().stiffness);
 }
 
 void FishLine::setTension(float stiffness)
 {
     setStiffness(stiffness);
-    setGravity(settings().gravity);
-    setFriction(settings().friction);
+    setGravity(lineSettings().gravity);
+    setFriction(lineSettings().friction);
 }
 
 Vec3 FishLine::getEndPrevPosition() const
@@ -53,9 +53,9 @@ Vec3 FishLine::getEndPrevPosition() const
 void FishLine::createVerlet(Vec3 start)
 {
     std::vector<Vec3> positions;
-    for (int i = 0; i < settings().particleCount; ++i)
-        positions.push_back(start - Vec3(0, 0, settings().particleInterval * static_cast<float>(i)));
-    buildVerlet(settings().stiffness, settings().gravity, settings().friction, positions);
+    for (int i = 0; i < lineSettings().particleCount; ++i)
+        positions.push_back(start - Vec3(0, 0, lineSettings().particleInterval * static_cast<float>(i)));
+    buildVerlet(lineSettings().stiffness, lineSettings().gravity, lineSettings().friction, positions);
 }
 
 void FishLine::updateStartEnd()
