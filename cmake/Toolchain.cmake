@@ -10,10 +10,15 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+# Thin archives only name their objects, which spares copying hundreds of megabytes whenever one of them changes.
+set(archiveMode qcT)
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    set(archiveMode qcTS) # mold needs no index either.
 endif()
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> ${archiveMode} <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Gold sums are exact single-precision results, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
