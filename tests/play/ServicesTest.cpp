@@ -127,6 +127,17 @@ TEST_F(AdPlacementTest, SoundsWaitWhileAnAdIsClosing)
     EXPECT_TRUE(isMusicPlaying());
 }
 
+TEST_F(AdPlacementTest, TheSeaIsHeardAgainAfterAnAdDuringWhichAnEffectStarted)
+{
+    show(Interstitial);
+    playSE(eResource::SeGetCoin);
+    tap("AdCard/CloseButton");
+    expectAnswer(true);
+    EXPECT_TRUE(std::ranges::any_of(SoundManager::instance().speakers(SoundType::SE), [](const auto& speaker) {
+        return speaker->resId() == static_cast<int>(eResource::SeSeaWave) && speaker->sound().isPlaying();
+    }));
+}
+
 TEST_F(AdPlacementTest, ABadNetworkGivesOneAnswerAndLeavesNoOverlay)
 {
     setBehaviour(Request::AdShow, Late);

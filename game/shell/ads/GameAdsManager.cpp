@@ -1,10 +1,9 @@
 #include "game/shell/ads/GameAdsManager.h"
 
-#include "engine/app/Application.h"
-#include "engine/system/Clock.h"
 #include "game/data/user/User.h"
 #include "game/shell/ads/GameAdsUnits.h"
 #include "game/shell/analytics/FirebaseAnalytics.h"
+#include "game/shell/helpers/TimeHelper.h"
 #include "game/shell/loading/GameLoading.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/sound/SoundManager.h"
@@ -185,8 +184,7 @@ void GameAdsManager::stopRewardLoaded(Component& component)
 
 Routine GameAdsManager::coWaitRewardLoaded(Ref<Component> component, LoadCallback callback)
 {
-    const Clock& clock = Application::current().clock();
-    const DateTime start = clock.now();
+    const DateTime start = TimeHelper::now();
     if (isInternetReachable())
         request(m_rewardUuid);
 
@@ -195,7 +193,7 @@ Routine GameAdsManager::coWaitRewardLoaded(Ref<Component> component, LoadCallbac
             co_return callback(eAdsLoadResult::InternetReachable);
         if (isRewardLoaded())
             co_return callback(eAdsLoadResult::Done);
-        if ((clock.now() - start).totalSeconds() > RewardWaitSeconds)
+        if ((TimeHelper::now() - start).totalSeconds() > RewardWaitSeconds)
             co_return callback(eAdsLoadResult::TimeOut);
         co_await waitRealSeconds(RewardPollSeconds);
     }

@@ -4,13 +4,11 @@
 #include "game/shell/scenes/GameSceneManager.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/notice/UIMessageWindow.h"
+#include "game/ui/tutorial/TutorialSteps.h"
 
 namespace {
 
 using eType = UIMessageWindow::eType;
-
-/// The daily reserve is not offered before the player has been through this tutorial step.
-constexpr int ReserveTutorialId = 300;
 
 struct Answers {
     Action yes = {}, no = {}, close = {};
@@ -93,9 +91,8 @@ MsgUpdateMessageWindow::MsgUpdateMessageWindow(std::string desc, Action yesCallb
 
 MsgOpenReserveWindow::MsgOpenReserveWindow()
 {
-    User& user = User::instance();
-    const UserDailyReserve& reserve = user.userDailyReserve();
-    if (!user.userTutorial().isCompleted(ReserveTutorialId) || gameUI().windowCount() > 0 || reserve.curTableId() <= 0)
+    const UserDailyReserve& reserve = User::instance().userDailyReserve();
+    if (!isTutorialCompleted(eTutorial::Carry) || gameUI().windowCount() > 0 || reserve.curTableId() <= 0)
         return;
 
     if (reserve.reserveEndTime().empty()) {

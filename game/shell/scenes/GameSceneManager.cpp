@@ -18,13 +18,15 @@ void GameSceneManager::whenAppPaused(bool pause)
         clock.pause();
     else
         clock.resume();
+    // The timed works run from the moment that the player is loaded, which is under the logo.
+    if (User::instance().isInitialized())
+        syncSchedulerByPause(pause);
     if (isStartingUp())
         return;
     if (pause) {
         saveAquariumByPauseOrQuit();
         saveEventMapByPauseOrQuit();
     }
-    syncSchedulerByPause(pause);
     sendNotifyByPause(pause);
 }
 

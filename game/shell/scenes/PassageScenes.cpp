@@ -78,8 +78,9 @@ bool LoadDataScene::loadCloudData(const LoadDataLoadSceneData& loadDataSceneData
 void LoadDataScene::deserializeData(const UserDataSerializer& deserialize, bool isCloudData)
 {
     User::instance().deserialize(deserialize, isCloudData);
-    if (User::instance().userInfo().isNoAds())
-        GameAdsManager::instance().noAds();
+    // A save from before the purchase does not take it back.
+    if (GameAdsManager& ads = GameAdsManager::instance(); ads.isNoAds() || User::instance().userInfo().isNoAds())
+        ads.noAds();
 }
 
 void LoadDataScene::loadScene(const LoadDataLoadSceneData& dataLoadSceneData)

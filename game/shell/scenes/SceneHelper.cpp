@@ -11,6 +11,7 @@
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/text/StringIds.h"
+#include "game/shell/windows/GameUIManager.h"
 #include "game/world/field/SummonManager.h"
 #include "game/world/play/PlayScene.h"
 #include "game/world/rig/Player.h"
@@ -83,7 +84,11 @@ void SceneHelper::loadSceneLoadEventMap(const EventMapRow* eventMapRow, bool use
 {
     if (!eventMapRow || !eventMapRow->active)
         return;
-    const Action enter = [depart = departureFor(*eventMapRow)] {
+    UserEventMap& event = User::instance().userEventMap();
+    const Action enter = [&event, isReturning = event.isEventing(), depart = departureFor(*eventMapRow)] {
+        // The way back is free, so it must not start a new event when the old one ends during the question.
+        if (isReturning && !event.isEventing())
+            return gameUI().openToastWindow(StringHelper::get(eString::MsgCloseEventMap));
         depart();
         FirebaseAnalytics::logEvent(eAnalyticsEvent::EventEntryEventMap);
     };

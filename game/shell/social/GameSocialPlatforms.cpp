@@ -1,10 +1,9 @@
 #include "game/shell/social/GameSocialPlatforms.h"
 
-#include "engine/app/Application.h"
-#include "engine/system/Clock.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/user/User.h"
 #include "game/shell/constants/Names.h"
+#include "game/shell/helpers/TimeHelper.h"
 #include "game/shell/loading/GameLoading.h"
 #include "game/shell/loading/GameSceneLoading.h"
 #include "game/shell/messages/Messages.h"
@@ -20,11 +19,6 @@ using services::gameServices;
 namespace {
 
 constexpr double Achieved = 100;
-
-DateTime now()
-{
-    return Application::current().clock().now();
-}
 
 eSocialResult resultOf(bool success)
 {
@@ -96,7 +90,7 @@ void GameSocialGoogle::saveWithAutomaticConflictResolutionCallback(bool success,
         UserDataSerializer serializer;
         serializer.readAllData();
         // The service keeps the save with the longest played time, so passing it the date keeps the newest.
-        saveGame(metadata, serializer.getParseCloudDataToByte(), TimeSpan(now().ticks()));
+        saveGame(metadata, serializer.getParseCloudDataToByte(), TimeSpan(TimeHelper::now().ticks()));
     } catch (const std::exception& e) {
         Console::exception(e);
         finish(eSocialResult::Fail);
@@ -105,7 +99,7 @@ void GameSocialGoogle::saveWithAutomaticConflictResolutionCallback(bool success,
 
 void GameSocialGoogle::saveGame(const SavedGame& metadata, const std::string& savedData, TimeSpan totalPlaytime)
 {
-    gameServices().commitSavedGame(metadata, totalPlaytime, now().toString(), savedData,
+    gameServices().commitSavedGame(metadata, totalPlaytime, TimeHelper::now().toString(), savedData,
                                    std::bind_front(&GameSocialGoogle::saveGameCallback, Ref(this)));
 }
 

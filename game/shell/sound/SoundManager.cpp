@@ -4,6 +4,16 @@
 #include "game/shell/ads/GameAdsManager.h"
 #include "game/shell/resources/ResourceManager.h"
 
+namespace {
+
+/// A loop that is only paused is still wanted: the game runs on under an ad, and nothing would start it again.
+bool isInUse(const AudioSource& sound)
+{
+    return sound.isPlaying() || (sound.loop() && sound.positionInSamples() > 0);
+}
+
+} // namespace
+
 void Speaker::start(int resId, const AudioClip& clip, bool loop, float volume, float fadeIn)
 {
     m_resId = resId;
@@ -77,7 +87,7 @@ void SoundManager::playSE(Start start, float prevFadeOut, int sameCount)
 {
     std::vector<Speaker*> copies;
     for (const Ref<Speaker>& speaker : m_se.speakers) {
-        if (!speaker->sound().isPlaying()) {
+        if (!isInUse(speaker->sound())) {
             speaker->sound().setClip({});
             return setSpeaker(speaker, start);
         }

@@ -1,6 +1,9 @@
+#include "engine/system/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/user/User.h"
+#include "game/shell/ads/GameAdsManager.h"
+#include "game/shell/helpers/TimeHelper.h"
 #include "game/shell/loading/GameLoading.h"
 #include "game/shell/loading/GameSceneLoading.h"
 #include "game/shell/resources/GameTableManager.h"
@@ -21,6 +24,20 @@ protected:
     static UserCurrency& wallet() { return User::instance().userCurrency(); }
     static const MapRow& reef() { return rowOf<MapRow>(2); }
     static void startSummon() { SummonManager::instance().summon(111); }
+
+    static std::string cloudBlob()
+    {
+        UserDataSerializer records;
+        records.readAllData();
+        return records.getParseCloudDataToByte();
+    }
+
+    void away(double seconds)
+    {
+        app().setPaused(true);
+        timeSource().advance(TimeSpan::fromSeconds(seconds));
+        app().setPaused(false);
+    }
 
     void loadCloudSave(std::string blob)
     {
@@ -64,6 +81,30 @@ TEST_F(ScenesTest, PausingSavesTheFishCaughtInAnEvent)
     restart();
     boot();
     EXPECT_TRUE(User::instance().userEventMap().containsFish(7001));
+}
+
+TEST_F(ScenesTest, TimeAwayCountsOnceThePlayerIsLoadedEvenOnTheLogo)
+{
+    launch();
+    ASSERT_TRUE(runUntil([] { return User::instance().isInitialized(); }));
+    UserAquarium& aquarium = User::instance().userAquarium();
+    GameSchedulerManager& works = GameSchedulerManager::instance();
+    const int perSecond = rowOf<FishRow>(101).collect;
+    aquarium.addFish(1, 101);
+    for (const auto& [type, key] : {std::pair{eScheduler::AdsShop, works.ShopFreeGoldKey},
+                                    std::pair{eScheduler::AdsSellCarry, works.SellCarryKey}})
+        works.CreateScheduler(type, key, TimeHelper::now(), TimeSpan::fromSeconds(60));
+
+    ASSERT_TRUE(scenes().isCurrentScene(eScene::Logo));
+    away(10);
+    EXPECT_EQ(aquarium.getSafeGold(1), 10 * perSecond);
+
+    arrive();
+    away(3600);
+    runFrames(2);
+    EXPECT_NEAR(aquarium.getSafeGold(1), rowOf<FishRow>(101).collectTime * perSecond, perSecond);
+    EXPECT_EQ(works.GetScheduleWorkCount(eScheduler::AdsShop), 0);
+    EXPECT_EQ(works.GetScheduleWorkCount(eScheduler::AdsSellCarry), 0);
 }
 
 TEST_F(ScenesTest, AnOfferedUpdateWaitsForAnAnswerAndThenGoesOn)
@@ -172,6 +213,32 @@ TEST_F(ScenesTest, AnEventStartsOnEntryButNotAfterAnAdThatFailed)
     EXPECT_EQ(PlayScene::playType(), ePlayType::Event);
 }
 
+TEST_F(ScenesTest, AnEventThatEndsBeforeTheAnswerStartsAgainOnlyForAnAd)
+{
+    boot();
+    UserEventMap& event = User::instance().userEventMap();
+    const EventMapRow& today = rowOf<EventMapRow>(event.admissionEventMapId());
+    event.startEvent();
+
+    SceneHelper::loadSceneLoadEventMap(&today, false);
+    away(today.eventTime + 1);
+    runSeconds(Fade);
+    choose("YesButton");
+    EXPECT_TRUE(shows(StringHelper::get(eString::MsgCloseEventMap)));
+    runSeconds(5);
+    EXPECT_EQ(event.admissionCount(), 1);
+    ASSERT_EQ(PlayScene::playType(), ePlayType::Normal);
+
+    SceneHelper::loadSceneLoadEventMap(&today, true);
+    runSeconds(Fade);
+    choose("YesButton");
+    runSeconds(6);
+    choose("ContinueButton");
+    arrive();
+    EXPECT_EQ(event.admissionCount(), 2);
+    EXPECT_EQ(PlayScene::playType(), ePlayType::Event);
+}
+
 TEST_F(ScenesTest, AReloadForgetsTheSummonAndTellsThePlayScene)
 {
     boot();
@@ -187,9 +254,7 @@ TEST_F(ScenesTest, ACloudSaveReplacesThePlayerAndABadOneKeepsTheTimedWorks)
 {
     boot();
     const std::int64_t savedGold = wallet().gold();
-    UserDataSerializer records;
-    records.readAllData();
-    const std::string blob = records.getParseCloudDataToByte();
+    const std::string blob = cloudBlob();
     wallet().increaseGold(500);
     User::instance().userAquarium().addFish(1, 101);
     runFrames();
@@ -204,6 +269,42 @@ TEST_F(ScenesTest, ACloudSaveReplacesThePlayerAndABadOneKeepsTheTimedWorks)
     }
     loadCloudSave(blob);
     EXPECT_EQ(wallet().gold(), savedGold);
+}
+
+TEST_F(ScenesTest, RemovedAdsOutlastACloudSaveFromBeforeThePurchase)
+{
+    boot();
+    const std::string blob = cloudBlob();
+    GameAdsManager::instance().noAds();
+    loadCloudSave(blob);
+    restart();
+    boot();
+    EXPECT_TRUE(User::instance().userInfo().isNoAds());
+}
+
+TEST_F(ScenesTest, ARestoreAddsToWhatThePlayerHas)
+{
+    boot();
+    wallet().increaseGold(500);
+    const std::int64_t gold = wallet().gold();
+    User::instance().userReel().upgrade();
+    User::instance().userAquarium().addFish(1, 101);
+
+    UserDataSerializer local;
+    local.readAllData();
+    const auto loadData = std::make_shared<LoadDataLoadSceneData>();
+    loadData->isRestore = true;
+    loadData->restoreJsonData = local.getRestoreData(R"({"userRodData": {"tableId": 9}})");
+    GameSceneLoadingContainer::changeScene(eScene::LoadData, loadData);
+    arrive();
+    EXPECT_EQ(User::instance().userRod().tableId(), 9);
+    EXPECT_GT(GameSchedulerManager::instance().GetScheduleWorkCount(eScheduler::AquariumFishCollect), 0);
+
+    restart();
+    boot();
+    EXPECT_EQ(User::instance().userRod().tableId(), 9);
+    EXPECT_EQ(User::instance().userReel().tableId(), 2);
+    EXPECT_EQ(wallet().gold(), gold);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/system/Preferences.h"
 #include "game/Components.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/scenes/GameSceneManager.h"
 #include "game/shell/settings/GameConstants.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/text/LocalManager.h"
@@ -25,6 +26,8 @@ void UserTest::boot()
     for (const auto& [name, json] : m_tables)
         Assets::define("Table/" + name + "Table", ".txt", encrypt(json));
 
+    // For its handling of pauses and of the quit.
+    GameSceneManager::instance();
     LocalManager::instance().initialize();
     GameTableManager::instance().initialize();
     GameMsgManager::instance().initialize();
@@ -41,15 +44,8 @@ void UserTest::boot()
         user().saveAll();
 }
 
-void UserTest::saveOnPause()
-{
-    user().userAquarium().saveData();
-    user().userEventMap().saveData();
-}
-
 void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
 {
-    saveOnPause();
     restart();
     timeSource().advance(closedFor);
     invokeIfSet(whileClosed);
@@ -58,13 +54,9 @@ void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
 
 void UserTest::away(TimeSpan span)
 {
-    saveOnPause();
     app().setPaused(true);
     timeSource().advance(span);
     app().setPaused(false);
-    user().userAquarium().syncScheduler();
-    user().userShopFreeGold().syncScheduler();
-    scheduler().syncAdsSellCarryScheduler();
 }
 
 std::string UserTest::storedJson(const std::string& key)

@@ -28,7 +28,6 @@ protected:
 
 private:
     void boot();
-    void saveOnPause();
 
     OrderedMap<std::string, std::string> m_tables;
 };
