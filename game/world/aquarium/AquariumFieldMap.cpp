@@ -21,6 +21,8 @@ constexpr float DecoAreaShare = 0.9f;
 constexpr float MoveToolZ = -10;
 /// Larger fish swim behind smaller ones, so that a boss hides nobody. Decorations begin at z = 1.
 constexpr float DepthPerSize = 0.1f;
+/// Its multiples, wrapped around, cover a square evenly however many are taken.
+const Vec2 SpreadStep(0.7549f, 0.5698f);
 
 bool isDeco(const Fish& fish)
 {
@@ -50,6 +52,7 @@ void AquariumFieldMap::describe(Fields& fields)
 {
     FieldMap::describe(fields);
     fields("sideMargin", m_sideMargin);
+    fields("scaleBySize", m_scaleBySize);
 }
 
 void AquariumFieldMap::initialize()
@@ -82,12 +85,21 @@ void AquariumFieldMap::setMap(int aquariumId)
         fish->setStateCase(Fish::eState::Patrol);
         m_fishes.push_back(fish);
 
-        const Vec2 position = body.position();
         if (isDeco(*fish))
-            place(*fish, position);
+            place(*fish, body.position());
         else
-            body.setPosition(Vec3(position, DepthPerSize * static_cast<float>(row.eSizeType)));
+            release(*fish);
     }
+}
+
+// Left to themselves, all fish would start at the sides and soon meet in one heap.
+void AquariumFieldMap::release(Fish& fish)
+{
+    const auto grade = static_cast<float>(fish.sizeType());
+    const Vec2 share = glm::fract(0.5f + SpreadStep * static_cast<float>(m_fishes.size() - 1));
+    fish.object().setPosition(Vec3(m_fieldArea.min() + share * m_fieldArea.size(), DepthPerSize * grade));
+    fish.object().setLocalScale(Vec2(m_scaleBySize.evaluate(grade)));
+    fish.replanAquariumPatrol();
 }
 
 void AquariumFieldMap::removeFish(int slotUID)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Keyed.h"
 #include "game/world/field/FieldMap.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ public:
 
 private:
     void fitToScreen();
+    void release(Fish& fish);
     void place(Fish& decoration, Vec2 position) const;
     void setActiveFishes(bool active);
     void updateTouch();
@@ -48,6 +50,8 @@ private:
     int m_aquariumId = 0;
     /// How far from the screen's sides the fish turn.
     float m_sideMargin = 0;
+    /// The size at which a fish is shown, by its size grade.
+    Curve m_scaleBySize;
     Rect m_screenWorldArea;
     std::vector<Ref<Fish>> m_fishes;
     std::vector<Ref<GameBasePool>> m_moveTools;

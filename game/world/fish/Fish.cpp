@@ -292,7 +292,7 @@ void Fish::popGoldEffect()
 {
     if (Time::scale() <= 0 || !m_boxCollider)
         return;
-    const Vec2 above = Vec2(object().position()) + Vec2(0, m_boxCollider->size().y / 2);
+    const Vec2 above = Vec2(object().position()) + Vec2(0, m_boxCollider->shape().halfSize.y);
     if (const Ref<Object> effect = popWorldEffect(ePool::GoldCollectEffect, above, object()))
         effect->get<GoldCollectEffect>()->play();
 }

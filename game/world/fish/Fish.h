@@ -45,7 +45,7 @@ public:
     void setActiveSummon(bool active, bool immediate);
     void setAlpha(float alpha);
 
-    /// Draws new patrol points, for a tank whose size has changed.
+    /// Draws new patrol points in the tank as it is now.
     void replanAquariumPatrol();
     void updateShadow();
     /// Pops a coin whenever this fish's gold is collected.

@@ -1,0 +1,324 @@
+#include "engine/graphics/Camera.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "game/shell/text/StringHelper.h"
+#include "game/world/aquarium/AquariumFieldMap.h"
+#include "game/world/fish/Fish.h"
+#include "game/world/play/PlayScene.h"
+#include "game/world/rig/Player.h"
+#include "game/world/scenery/DayController.h"
+#include "tests/play/FishingTest.h"
+
+namespace {
+
+constexpr int Tank = 1;
+constexpr int Sardine = 101, Clownfish = 201, Kraken = 620, Anchor = 802;
+
+class AquariumTest : public FishingTest {
+protected:
+    static UserAquarium& aquarium() { return user().userAquarium(); }
+    static std::int64_t safe() { return aquarium().getSafeGold(Tank); }
+    static std::int64_t gold() { return user().userCurrency().gold(); }
+    static const std::vector<Ref<Fish>>& fishes() { return AquariumFieldMap::current()->fishes(); }
+    static size_t shown(const char* pool) { return GamePoolManager::instance().getPool(pool)->getPopsList().size(); }
+
+    /// Where a point of the world is in the window.
+    static Vec2 onScreen(Vec2 world) { return Camera::main()->worldToScreen({world.x, -world.y}); }
+    static Vec2 placeOf(const Ref<Fish>& fish) { return fish->object().position(); }
+
+    void enter()
+    {
+        putToSea();
+        tap("AquariumButton");
+        await("the aquarium", [&] { return game().findControl("ExitButton").has_value(); });
+        game().wait(0.5);
+    }
+
+    void enterWith(std::initializer_list<int> fishIds)
+    {
+        for (const int id : fishIds)
+            aquarium().addFish(Tank, id);
+        enter();
+    }
+
+    void drag(Vec2 from, std::initializer_list<Vec2> way)
+    {
+        game().press(from);
+        for (const Vec2 point : way) {
+            game().move(point);
+            game().wait(0.1);
+        }
+        game().release();
+    }
+
+    void watchAd()
+    {
+        tap("ContinueButton");
+        game().wait(1);
+    }
+
+    std::ptrdiff_t cardCount() { return std::ranges::count(game().controls(), "SlotCard", &GameState::Control::name); }
+};
+
+/// How the player spends the fish's earning period.
+enum class Pastime { Watch, Fish, Pause, Close, Everything };
+
+void PrintTo(Pastime pastime, std::ostream* out)
+{
+    *out << std::array{"Watch", "Fish", "Pause", "Close", "Everything"}[static_cast<int>(pastime)];
+}
+
+class AquariumIncome : public AquariumTest, public testing::WithParamInterface<Pastime> {};
+
+TEST_P(AquariumIncome, IsTheSameHoweverTheTimeIsSpent)
+{
+    const FishRow& row = rowOf<FishRow>(Sardine);
+    const auto period = static_cast<double>(row.collectTime);
+    const auto earned = static_cast<std::int64_t>(period) * row.collect;
+    stockBay("");
+    user().userCarry().addFish(Sardine);
+    putToSea();
+    tap("HoldButton");
+    awaitWindow("UICarryWindow");
+    tap("UIFishLayoutGroupItem");
+    awaitWindow("UISendAquariumWindow");
+    tap("SendButton");
+    game().wait(1);
+    tap("CloseButton");
+    ASSERT_EQ(aquarium().getFishcount(Tank), 1);
+
+    switch (GetParam()) {
+    case Pastime::Watch:
+        enter();
+        game().wait(period);
+        tap("ExitButton");
+        break;
+    case Pastime::Fish:
+        enter();
+        tap("ExitButton");
+        putToSea();
+        cast();
+        game().wait(period);
+        reelIn();
+        break;
+    case Pastime::Pause: game().away(period * 2); break;
+    case Pastime::Close: game().restart(period * 2); break;
+    case Pastime::Everything:
+        enter();
+        game().wait(period / 5);
+        game().away(period / 10 + 0.4);
+        game().back();
+        game().wait(period / 5);
+        game().restart(period / 10 + 0.7);
+        enter();
+        game().away(period);
+        game().back();
+        break;
+    }
+
+    enter();
+    const std::int64_t before = gold();
+    tap("CollectButton");
+    EXPECT_EQ(gold() - before, earned);
+    awaitNoWindow();
+    game().wait(3);
+    EXPECT_EQ(safe(), 0);
+    EXPECT_FALSE(game().findControl("CollectButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AquariumIncome,
+                         testing::Values(Pastime::Watch, Pastime::Fish, Pastime::Pause, Pastime::Close,
+                                         Pastime::Everything),
+                         testing::PrintToStringParamName());
+
+TEST_F(AquariumTest, ADraggedDecorationIsStillThereAfterARestart)
+{
+    aquarium().addFish(Tank, Anchor);
+    aquarium().setSlotFishPos(Tank, aquarium().getSlots(Tank).find(1)->uid, {40, 0, 0});
+    enterWith({Sardine});
+    const Rect area = AquariumFieldMap::current()->screenWorldArea();
+    EXPECT_EQ(placeOf(fishes()[0]), Vec2(area.max().x, 0)) << "It was saved on a wider screen";
+
+    const auto dragAnchor = [&](std::initializer_list<Vec2> way) { drag(onScreen(placeOf(fishes()[0])), way); };
+    const auto expectAfterRestart = [&](Vec2 place) {
+        game().restart();
+        enter();
+        EXPECT_LT(glm::distance(placeOf(fishes()[0]), place), 0.03f);
+    };
+
+    tap("DecoButton");
+    awaitWindow("UIAquariumDecoWindow");
+    EXPECT_FALSE(fishes()[1]->object().isActive());
+    EXPECT_EQ(shown(ePool::MoveTool), 1);
+    dragAnchor({onScreen({-4, -6.9})});
+    tap("DoneButton");
+    EXPECT_TRUE(fishes()[1]->object().isActive());
+    EXPECT_EQ(shown(ePool::MoveTool), 0);
+    expectAfterRestart({-4, area.min().y});
+
+    tap("DecoButton");
+    awaitWindow("UIAquariumDecoWindow");
+    dragAnchor({onScreen({3, 2}), game().control("DoneButton")});
+    drag(onScreen({-8, -2}), {onScreen({-7, -3})});
+    expectAfterRestart({3, 2});
+}
+
+TEST_F(AquariumTest, FeedingForAnAdMakesHungryFishEarnAgain)
+{
+    enterWith({Clownfish});
+    const FishRow& row = rowOf<FishRow>(Clownfish);
+    game().away(row.collectTime * 2);
+    game().wait(3);
+    const std::int64_t hungry = safe();
+
+    tap("FeedButton");
+    tap("CloseButton");
+    game().wait(3);
+    EXPECT_EQ(safe(), hungry) << "An ad that was cut short feeds nobody";
+
+    tap("FeedButton");
+    watchAd();
+    EXPECT_EQ(shown(ePool::FeedEffect), 1);
+    game().wait(2);
+    EXPECT_GT(shown(ePool::GoldCollectEffect), 0);
+    EXPECT_FALSE(shows(StringHelper::get(eString::Feeding))) << "The button counts down";
+
+    tap("FeedButton");
+    EXPECT_FALSE(game().waitFor([&] { return game().findControl("ContinueButton").has_value(); }, 7));
+    game().away(row.collectTime + rowOf<AquariumRow>(Tank).feedTime);
+    game().wait(1);
+    EXPECT_EQ(safe(), 2 * hungry);
+    EXPECT_TRUE(shows(StringHelper::get(eString::Feeding)));
+}
+
+TEST_F(AquariumTest, AnEmptyTankIsNotFedAndWithoutAdsFeedingIsImmediate)
+{
+    user().userInfo().setNoAds(true);
+    enter();
+    tap("FeedButton");
+    awaitWindow("UIToastWindow");
+    EXPECT_TRUE(shows(StringHelper::get(eString::AquariumEmpty)));
+    awaitNoWindow();
+
+    tap("ExitButton");
+    enterWith({Sardine});
+    tap("FeedButton");
+    EXPECT_EQ(shown(ePool::FeedEffect), 1);
+}
+
+TEST_F(AquariumTest, EverySlotCanBeBoughtForItsGoldOrItsAd)
+{
+    user().userCurrency().decreaseGold(gold());
+    enter();
+    const int first = aquarium().getSlotCount(Tank);
+    EXPECT_EQ(cardCount(), first);
+    tap("ExpandButton");
+    tap("YesButton");
+    awaitWindow("UINotEnoughGoldWindow");
+    game().back();
+    awaitWindow("UIBuyWindow");
+    game().back();
+    EXPECT_EQ(aquarium().getSlotCount(Tank), first);
+
+    for (int owned = first; !aquarium().isMaxSlot(Tank); ++owned) {
+        const auto& row = rowOf<AquariumSlotRow>(owned);
+        user().userCurrency().increaseGold(row.price);
+        tap("ExpandButton");
+        awaitWindow("UIBuyWindow");
+        if (row.priceType == ePriceType::Ads) {
+            tap("AdsButton");
+            watchAd();
+        } else {
+            tap("YesButton");
+        }
+        awaitNoWindow();
+        ASSERT_EQ(aquarium().getSlotCount(Tank), owned + 1);
+        ASSERT_EQ(gold(), 0);
+    }
+    EXPECT_GT(cardCount(), first);
+    EXPECT_TRUE(game().findControl("ExitButton"));
+    EXPECT_FALSE(game().findControl("ExpandButton"));
+}
+
+TEST_F(AquariumTest, SellingPaysWithTheCrewsBonusAndTakesThatFishOut)
+{
+    const CrewRow* crew = tableOf<CrewTable>().rows().back();
+    ASSERT_GT(crew->goldBonusRate, 0);
+    putToSea();
+    user().userCrew().acquire(crew->id);
+    user().userCrew().equip(crew->id);
+    enterWith({Sardine, Clownfish, Kraken});
+
+    // The second card, twice: the third fish moves up into it.
+    for (const int id : {Clownfish, Kraken}) {
+        await("the cards", [&] { return cardCount() == 3; });
+        const auto controls = game().controls();
+        const std::int64_t before = gold();
+        game().tap(std::ranges::find(controls, "SlotCard", &GameState::Control::name)[1].position);
+        awaitWindow("UISellWindow");
+        tap("SellButton");
+        awaitNoWindow();
+        EXPECT_NEAR(gold() - before, rowOf<FishRow>(id).price * (1.0 + crew->goldBonusRate), 1);
+    }
+    ASSERT_EQ(fishes().size(), 1);
+    EXPECT_EQ(fishes()[0]->tableId(), Sardine);
+
+    const std::int64_t paid = gold();
+    game().restart();
+    putToSea();
+    EXPECT_EQ(aquarium().getFishcount(Tank), 1);
+    EXPECT_EQ(gold(), paid);
+}
+
+TEST_F(AquariumTest, ThereAndBackKeepsTheBoatsPlaceAndTheTimeOfDay)
+{
+    putToSea();
+    sailPast(12);
+    game().wait(20);
+    const float x = player().position().x;
+    enterWith({Sardine});
+    const float timeOfDay = user().userInfo().curDayEvaluate;
+    EXPECT_GT(std::abs(timeOfDay - PlayScene::groundRow().dayEvaluate), 0.01f);
+
+    game().wait(60);
+    game().back();
+    game().back();
+    await("the sea", [] { return PlayScene::current() != nullptr; });
+    EXPECT_NEAR(PlayScene::current()->dayController().dayEvaluate(), timeOfDay, 0.002f);
+    putToSea();
+    EXPECT_NEAR(player().position().x, x, 0.01f);
+    EXPECT_TRUE(PlayScene::isBackFromAquarium()) << "The second key started no second switch";
+    EXPECT_EQ(shown("Sardine") + shown(ePool::GoldCollectEffect), 0);
+}
+
+TEST_F(AquariumTest, TheBackKeyClosesEachWindowAndTheHudReturns)
+{
+    enterWith({Kraken});
+    const auto closes = [&](const std::string& window) {
+        awaitWindow(window);
+        EXPECT_FALSE(game().findControl("ExitButton")) << window;
+        game().back();
+        awaitNoWindow();
+        EXPECT_EQ(game().state().timeScale, 1) << window;
+        EXPECT_TRUE(game().findControl("ExitButton")) << window;
+    };
+
+    await("the fish to be in the clear", [] { return std::abs(placeOf(fishes()[0]).x) < 6; });
+    game().tap(onScreen(placeOf(fishes()[0])));
+    closes("UIFishInfoWindow");
+    for (const auto& [button, window] : {std::pair{"TipButton", "UIAquariumTipWindow"},
+                                         {"DecoButton", "UIAquariumDecoWindow"},
+                                         {"ShopButton", "UIShopWindow"},
+                                         {"PhotoButton", "UIScreenShotWindow"}}) {
+        tap(button);
+        closes(window);
+    }
+
+    tap("FoldButton");
+    game().wait(1);
+    EXPECT_EQ(cardCount(), 0);
+    tap("FoldButton");
+    game().wait(1);
+    EXPECT_EQ(cardCount(), 3);
+}
+
+} // namespace
