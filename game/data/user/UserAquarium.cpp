@@ -32,17 +32,11 @@ void removeWorks(int uid)
     scheduler().RemoveScheduleWork(eScheduler::AquariumFishEnd, uid);
 }
 
-/// Pays the whole seconds that the fish's works have missed, and carries them on from now.
-void catchUp(int uid, DateTime now)
+/// Up to the end of an earning period at most.
+int wholeSecondsInto(const ScheduleWork& lifetime, DateTime time)
 {
-    const auto income = incomeWork(uid);
-    const auto lifetime = lifetimeWork(uid);
-    if (income && lifetime) {
-        income->SyncWork(std::min(lifetime->ReachTime(), now));
-        // The start moves past what was paid, or the next catch-up would pay it again.
-        income->SyncTime(income->StartTime() + OneSecond * income->CalcSyncWork(now));
-    }
-    scheduler().resumeWork(eScheduler::AquariumFishEnd, uid);
+    return static_cast<int>(
+        (std::clamp(time, lifetime.StartTime(), lifetime.ReachTime()) - lifetime.StartTime()).totalSeconds());
 }
 
 Slot* findSlot(UserAquarium::Slots& slots, auto matches)
@@ -74,7 +68,7 @@ std::optional<DateTime> parseTime(const TimeText& text)
     return DateTime::tryParse(text.value_or(""));
 }
 
-UserAquariumData::AquariumFishData recordOf(const Slot& slot, DateTime now)
+UserAquariumData::AquariumFishData recordOf(const Slot& slot)
 {
     UserAquariumData::AquariumFishData fish{slot.fishId, "", "", {}};
     if (const auto& pos = slot.fishPos) {
@@ -83,11 +77,8 @@ UserAquariumData::AquariumFishData recordOf(const Slot& slot, DateTime now)
         fish.aquariumPos = cut;
     }
     if (const auto lifetime = lifetimeWork(slot.uid); lifetime && !lifetime->IsEnd()) {
-        // A game that is closed while it is paused saves long after the fish was last paid.
-        const auto income = incomeWork(slot.uid);
-        const bool isBehind = income && income->CalcSyncWork(now) > 0;
         fish.fishEndStartSchedulerTime = lifetime->StartTime().toString();
-        fish.fishCollectFinalSchedulerTime = (isBehind ? income->StartTime() : now).toString();
+        fish.fishCollectFinalSchedulerTime = (lifetime->StartTime() + OneSecond * slot.paidSeconds).toString();
     }
     return fish;
 }
@@ -146,7 +137,7 @@ void UserAquarium::addFish(int tableId, int fishId)
     const DateTime now = TimeHelper::now();
     if (Slot* slot = findSlot(aquarium->slots, isFree); slot && tryRowOf<FishRow>(fishId)) {
         *slot = {.isAquired = true, .uid = m_uidPool.take(), .fishId = fishId};
-        createSFishEndScheduler(*slot, now);
+        createSFishEndScheduler(tableId, *slot, now);
         createFishCollectScheduler(tableId, *slot, now);
         saveData();
     }
@@ -194,15 +185,17 @@ void UserAquarium::collectGold(int tableId)
 
 void UserAquarium::reviveScheduler(int tableId)
 {
-    if (!m_aquariums.contains(tableId))
+    Aquarium* aquarium = m_aquariums.find(tableId);
+    if (!aquarium)
         return;
     const DateTime now = TimeHelper::now();
-    for (const auto& [id, slot] : getSlots(tableId)) {
+    for (auto& [id, slot] : aquarium->slots) {
         if (slot.fishId == 0)
             continue;
         // Either work may have ended and still hold its key.
         removeWorks(slot.uid);
-        createSFishEndScheduler(slot, now);
+        slot.paidSeconds = 0;
+        createSFishEndScheduler(tableId, slot, now);
         createFishCollectScheduler(tableId, slot, now);
     }
     createFeedScheduler(tableId, now);
@@ -229,29 +222,54 @@ void UserAquarium::syncScheduler()
     for (const auto& [tableId, aquarium] : m_aquariums) {
         scheduler().resumeWork(eScheduler::AdsAquariumFeed, tableId);
         for (const auto& [id, slot] : aquarium.slots)
-            catchUp(slot.uid, now);
+            catchUp(tableId, slot, now);
     }
+}
+
+void UserAquarium::pay(int tableId, int uid, int seconds)
+{
+    Slot* slot = findSlot(m_aquariums[tableId].slots, [uid](const Slot& held) { return held.uid == uid; });
+    const auto lifetime = lifetimeWork(uid);
+    if (!slot || !lifetime)
+        return;
+    const int owed = std::min(seconds, wholeSecondsInto(*lifetime, lifetime->ReachTime()) - slot->paidSeconds);
+    if (owed <= 0)
+        return;
+    slot->paidSeconds += owed;
+    const std::int64_t gold = std::int64_t{owed} * rowOf<FishRow>(slot->fishId).collect;
+    increaseSafeGold(tableId, gold);
+    Console::trace("fishId : {0}, fishUID {1}, CollectGold : {2}", slot->fishId, uid, gold);
+}
+
+// Pays the whole seconds that the fish's works have missed, and carries them on from now.
+void UserAquarium::catchUp(int tableId, const Slot& slot, DateTime now)
+{
+    const auto income = incomeWork(slot.uid);
+    const auto lifetime = lifetimeWork(slot.uid);
+    if (income && lifetime) {
+        pay(tableId, slot.uid, wholeSecondsInto(*lifetime, now) - slot.paidSeconds);
+        income->SyncTime(lifetime->StartTime() + OneSecond * slot.paidSeconds);
+    }
+    scheduler().resumeWork(eScheduler::AquariumFishEnd, slot.uid);
 }
 
 void UserAquarium::createFishCollectScheduler(int tableId, const Slot& slot, DateTime start)
 {
-    const auto pay = [this, tableId, uid = slot.uid, fishId = slot.fishId](int seconds) {
-        if (lifetimeWork(uid)) {
-            const std::int64_t gold = std::int64_t{seconds} * rowOf<FishRow>(fishId).collect;
-            increaseSafeGold(tableId, gold);
-            Console::trace("fishId : {0}, fishUID {1}, CollectGold : {2}", fishId, uid, gold);
-        } else {
-            scheduler().EndScheduleWork(eScheduler::AquariumFishCollect, uid);
-            Console::trace("fishId : {0}, fishUID : {1} , CollectEnd", fishId, uid);
-        }
+    const auto collect = [this, tableId, uid = slot.uid, fishId = slot.fishId](int seconds) {
+        if (lifetimeWork(uid))
+            return pay(tableId, uid, seconds);
+        scheduler().EndScheduleWork(eScheduler::AquariumFishCollect, uid);
+        Console::trace("fishId : {0}, fishUID : {1} , CollectEnd", fishId, uid);
     };
-    scheduler().CreateScheduler(eScheduler::AquariumFishCollect, slot.uid, start, OneSecond, pay, true);
+    scheduler().CreateScheduler(eScheduler::AquariumFishCollect, slot.uid, start, OneSecond, collect, true);
 }
 
-void UserAquarium::createSFishEndScheduler(const Slot& slot, DateTime start)
+void UserAquarium::createSFishEndScheduler(int tableId, const Slot& slot, DateTime start)
 {
     const TimeSpan lifetime = TimeSpan::fromSeconds(rowOf<FishRow>(slot.fishId).collectTime);
-    scheduler().CreateScheduler(eScheduler::AquariumFishEnd, slot.uid, start, lifetime, [slot](int) {
+    scheduler().CreateScheduler(eScheduler::AquariumFishEnd, slot.uid, start, lifetime, [this, tableId, slot](int) {
+        // Whatever is left: each re-basing of the income work has cost it a part of a second.
+        pay(tableId, slot.uid, std::numeric_limits<int>::max());
         Console::trace("fishId : {0}, fishUID : {1} , FishEnd", slot.fishId, slot.uid);
     });
 }
@@ -308,7 +326,8 @@ void UserAquarium::loadAquarium(Aquarium& aquarium, const UserAquariumData::Aqua
         const auto lifetimeStart = parseTime(fish.fishEndStartSchedulerTime);
         const auto owedFrom = parseTime(fish.fishCollectFinalSchedulerTime);
         if (lifetimeStart && owedFrom) {
-            createSFishEndScheduler(*slot, *lifetimeStart);
+            createSFishEndScheduler(aquarium.tableId, *slot, *lifetimeStart);
+            slot->paidSeconds = wholeSecondsInto(*lifetimeWork(slot->uid), *owedFrom);
             createFishCollectScheduler(aquarium.tableId, *slot, *owedFrom);
         }
     }
@@ -316,7 +335,6 @@ void UserAquarium::loadAquarium(Aquarium& aquarium, const UserAquariumData::Aqua
 
 void UserAquarium::store(Data& data) const
 {
-    const DateTime now = TimeHelper::now();
     for (const auto& [tableId, aquarium] : m_aquariums) {
         auto& saved = data.aquariumDatas.emplace_back();
         saved.tableId = tableId;
@@ -326,6 +344,6 @@ void UserAquarium::store(Data& data) const
         saved.feedSchedulerTime = feed ? feed->StartTime().toString() : "";
         for (const auto& [id, slot] : aquarium.slots)
             if (slot.fishId > 0)
-                saved.fishDatas.push_back(recordOf(slot, now));
+                saved.fishDatas.push_back(recordOf(slot));
     }
 }

@@ -15,6 +15,8 @@ public:
         int uid = 0;
         int fishId = 0;
         std::optional<Vec3> fishPos = {};
+        /// Of its current earning period. The works count frames, which drift from the clock; this keeps the sum exact.
+        int paidSeconds = 0;
     };
     /// By slot id. The unlocked slots come first, and the fish fill the first of those.
     using Slots = OrderedMap<int, Slot>;
@@ -57,8 +59,11 @@ private:
     void store(Data& data) const override;
 
     void loadAquarium(Aquarium& aquarium, const UserAquariumData::AquariumData& saved);
+    /// Never pays beyond the fish's earning period.
+    void pay(int tableId, int uid, int seconds);
+    void catchUp(int tableId, const Slot& slot, DateTime now);
     void createFishCollectScheduler(int tableId, const Slot& slot, DateTime start);
-    void createSFishEndScheduler(const Slot& slot, DateTime start);
+    void createSFishEndScheduler(int tableId, const Slot& slot, DateTime start);
     void createFeedScheduler(int tableId, DateTime start);
 
     UidPool m_uidPool;
