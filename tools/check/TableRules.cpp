@@ -319,21 +319,15 @@ void checkShopAndAds(TableSources& tables)
     }
 }
 
-template <class... Rows>
-void loadAll(TableSources& tables)
-{
-    (tables.load<Rows>(), ...);
-}
-
 } // namespace
 
 std::vector<std::string> checkTables(const fs::path& contentDir)
 {
     TableSources tables(contentDir);
-    loadAll<FishRow, MapRow, OptionItemRow, BoatRow, ResourceRow, CommonRow, ChestRow, CrewRow, QuestRow, AdsIdRow,
-            AdsSystemRow, InAppRow, ShopRow, RewardRow, RewardPackageRow, RodRow, ReelRow, FishLineRow, AquariumRow,
-            AquariumSlotRow, AchievementsRow, DailyReserveRow, TutorialRow, SummonRow, NormalSummonRow, FriendSummonRow,
-            EventMapRow, BossQuestRow>(tables);
+    tables.load<FishRow, MapRow, OptionItemRow, BoatRow, ResourceRow, CommonRow, ChestRow, CrewRow, QuestRow, AdsIdRow,
+                AdsSystemRow, InAppRow, ShopRow, RewardRow, RewardPackageRow, RodRow, ReelRow, FishLineRow, AquariumRow,
+                AquariumSlotRow, AchievementsRow, DailyReserveRow, TutorialRow, SummonRow, NormalSummonRow,
+                FriendSummonRow, EventMapRow, BossQuestRow>();
     // A table that does not load would only bury that fault under those that follow from it.
     if (!tables.faults.empty())
         return tables.faults;

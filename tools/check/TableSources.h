@@ -37,14 +37,10 @@ public:
         return {};
     }
 
-    template <class Row>
+    template <class... Rows>
     void load()
     {
-        Table& table = m_tables[nameOf<Row>()];
-        for (Row& row : read<std::vector<Row>>("Table/" + nameOf<Row>() + "Table.json")) {
-            require(table.ids.insert(row.id).second && row.id > 0, row, "id", "must be above 0 and used once");
-            table.rows.push_back(std::make_unique<Row>(std::move(row)));
-        }
+        (loadTable<Rows>(), ...);
     }
 
     template <class Row>
@@ -100,6 +96,16 @@ private:
         std::vector<std::unique_ptr<KLib::TableRow>> rows;
         std::set<int> ids;
     };
+
+    template <class Row>
+    void loadTable()
+    {
+        Table& table = m_tables[nameOf<Row>()];
+        for (Row& row : read<std::vector<Row>>("Table/" + nameOf<Row>() + "Table.json")) {
+            require(table.ids.insert(row.id).second && row.id > 0, row, "id", "must be above 0 and used once");
+            table.rows.push_back(std::make_unique<Row>(std::move(row)));
+        }
+    }
 
     std::filesystem::path m_contentDir;
     std::map<std::string, Table> m_tables;

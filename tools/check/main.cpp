@@ -2,6 +2,7 @@
 #include "game/Components.h"
 #include "tools/check/TableRules.h"
 #include "tools/check/TemplateRules.h"
+#include "tools/check/WorldRules.h"
 
 #include <iostream>
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
         registerGameComponents();
         std::vector<std::string> faults = checkTemplates(argv[1]);
         std::ranges::move(checkTables(argv[1]), std::back_inserter(faults));
+        if (faults.empty()) {
+            faults = checkWorld(argv[1]);
+            std::ranges::move(checkScenes(argv[1]), std::back_inserter(faults));
+        }
         for (const std::string& fault : faults)
             std::cerr << "content error: " << fault << '\n';
         return faults.empty() ? 0 : 1;

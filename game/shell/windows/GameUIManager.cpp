@@ -125,6 +125,14 @@ void openToast(const char* path, Options options, std::string desc, Action close
 
 } // namespace
 
+std::vector<std::string_view> eWindow::all()
+{
+    std::vector<std::string_view> paths;
+    for (const WindowKind& kind : Catalogue)
+        paths.push_back(kind.path);
+    return paths;
+}
+
 Ref<UIGameWindow> GameUIManager::openOnce(const std::string& resPath,
                                           std::shared_ptr<UIGameWindowCreateData> createData)
 {

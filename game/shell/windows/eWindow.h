@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 /// The resource paths of the game's windows. A window's name is the last part of its path.
 struct eWindow {
+    static std::vector<std::string_view> all();
+
     static constexpr const char* MessageWindow = "UI/Window/UIMessageWindow/UIMessageWindow";
     static constexpr const char* ImageMessageWindow = "UI/Window/UIImageMessageWindow/UIImageMessageWindow";
     static constexpr const char* CarryWindow = "UI/Window/UICarryWindow/UICarryWindow";

@@ -1,0 +1,72 @@
+#include "engine/ui/Canvas.h"
+#include "game/shell/resources/GamePoolManager.h"
+#include "game/shell/text/TextCounter.h"
+#include "game/shell/windows/eWindow.h"
+#include "game/ui/window/UIGameWindow.h"
+#include "tools/check/Inspection.h"
+#include "tools/check/TableSources.h"
+#include "tools/check/WorldRules.h"
+
+namespace {
+
+std::string nameOfTemplate(const std::string& path)
+{
+    return std::filesystem::path(path).filename();
+}
+
+void checkPooled(Inspection& it)
+{
+    it.require(it.root.localScale() == Vec2(1), "a pooled root must have scale 1, which its pool restores");
+    it.require(!it.root.getInChildren<GoldTextCounterListener>(), "a gold label cannot be pooled");
+}
+
+void checkPools(TableSources& tables)
+{
+    Inspection::run("Scenes/Pools", tables.faults, [&](Inspection& it) {
+        std::set<std::string> names, paths;
+        for (const GamePoolManager::Pool& pool : it.root.get<GamePoolManager>()->gamePools()) {
+            it.require(names.insert(nameOfTemplate(pool.resPath)).second, pool.resPath + ": the name is used twice");
+            it.require(pool.maxCount == -1, pool.resPath + ": maxCount must be -1");
+            paths.insert(pool.resPath);
+            Inspection::run(pool.resPath, tables.faults, checkPooled);
+        }
+        for (const FishRow* fish : tables.rows<FishRow>()) {
+            const std::string path = tables.find<ResourceRow>(fish->resId)->fullPath();
+            it.require(paths.contains(path), path + ": needs a pool, from which the aquarium takes it");
+        }
+    });
+}
+
+void checkWindow(Inspection& it)
+{
+    const Ref<UIGameWindow> window = it.root.get<UIGameWindow>();
+    it.require(it.root.isActiveSelf(), "a window's root must be active");
+    it.require(window && typeName(typeid(*window)) == it.root.name(), "must carry the window class of its name");
+}
+
+long canvasesTagged(const Object& root, std::string_view tag)
+{
+    return std::ranges::count_if(root.getAllInChildren<Canvas>(),
+                                 [&](const Ref<Canvas>& canvas) { return canvas->object().tag() == tag; });
+}
+
+void checkCanvases(Inspection& it)
+{
+    it.require(canvasesTagged(it.root, eTag::RootCanvas) == 1, "needs one canvas tagged RootCanvas");
+    it.require(canvasesTagged(it.root, "LoadingCanvas") == (it.root.name() == eScene::Start),
+               "the one canvas tagged LoadingCanvas belongs to Start");
+}
+
+} // namespace
+
+std::vector<std::string> checkScenes(const std::filesystem::path& contentDir)
+{
+    TableSources tables(contentDir);
+    tables.load<FishRow, ResourceRow>();
+    checkPools(tables);
+    for (std::string_view path : eWindow::all())
+        Inspection::run(std::string(path), tables.faults, checkWindow);
+    for (const char* scene : {eScene::Start, eScene::Logo, eScene::LoadData, eScene::Play, eScene::Aquarium})
+        Inspection::run(format("Scenes/{0}", scene), tables.faults, checkCanvases);
+    return tables.faults;
+}
