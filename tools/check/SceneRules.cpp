@@ -41,7 +41,10 @@ void checkWindow(Inspection& it)
 {
     const Ref<UIGameWindow> window = it.root.get<UIGameWindow>();
     it.require(it.root.isActiveSelf(), "a window's root must be active");
-    it.require(window && typeName(typeid(*window)) == it.root.name(), "must carry the window class of its name");
+    // The update notice is a message window with another look.
+    const bool isUpdateNotice = it.root.name() == nameOfTemplate(eWindow::UpdateMessageWindow);
+    const std::string windowClass = isUpdateNotice ? nameOfTemplate(eWindow::MessageWindow) : it.root.name();
+    it.require(window && typeName(typeid(*window)) == windowClass, "must carry the window class " + windowClass);
 }
 
 long canvasesTagged(const Object& root, std::string_view tag)

@@ -65,6 +65,8 @@ public:
     eSizeType sizeType() const { return m_eSizeType; }
     eFishType fishType() const { return m_eFishType; }
     float power() const { return m_power; }
+    Vec2 lifeAreaPoint() const { return m_lifeAreaPoint; }
+    float searchDistance() const { return m_searchDistance; }
 
 private:
     void whenCreated() override;

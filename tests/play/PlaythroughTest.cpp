@@ -1,0 +1,127 @@
+#include "game/data/user/User.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "tests/play/PlayTest.h"
+#include "tools/drive/angler/Angler.h"
+
+#include <iostream>
+
+namespace {
+
+using Kind = Angler::Entry::Kind;
+
+constexpr double Minute = 60, Hour = 60 * Minute;
+
+/// LUREWICK_SEED plays another game than the usual one.
+DriverOptions seeded()
+{
+    const char* seed = std::getenv("LUREWICK_SEED");
+    return {.seed = seed ? std::stoull(seed) : 1};
+}
+
+std::string clockOf(double seconds)
+{
+    const auto whole = static_cast<int>(seconds);
+    return format("{0}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+class AnglerTest : public PlayTest {
+protected:
+    AnglerTest() : PlayTest(seeded()) {}
+
+    // LUREWICK_DIARY adds every cast and sale, for whoever tunes the tables.
+    void TearDown() override
+    {
+        const bool isFull = std::getenv("LUREWICK_DIARY");
+        const char* const verbs[] = {"caught", "baited", "missed", "sold", "bought", "reached", "beat"};
+        for (const auto& [seconds, kind, what, gold] : m_angler.diary())
+            if (isFull || kind >= Kind::Purchase)
+                std::cout << format("{0} {1} {2} {3}\n", clockOf(seconds), verbs[static_cast<int>(kind)], what,
+                                    gold ? format("({0})", gold) : "");
+        if (HasFailure())
+            std::cout << describeScreen() << '\n';
+    }
+
+    std::vector<double> timesOf(Kind kind) const
+    {
+        std::vector<double> times;
+        for (const Angler::Entry& entry : m_angler.diary())
+            if (entry.kind == kind)
+                times.push_back(entry.seconds);
+        return times;
+    }
+
+    static User& user() { return User::instance(); }
+
+    Angler m_angler{game()};
+};
+
+TEST_F(AnglerTest, FollowsTheTutorialToAFirstSaleWithinFiveMinutes)
+{
+    EXPECT_TRUE(m_angler.playUntil([&] { return !timesOf(Kind::Sale).empty(); }, 5 * Minute));
+}
+
+using LongPlaythrough = AnglerTest;
+
+TEST_F(LongPlaythrough, FromANewGameToTheLastBoss)
+{
+    ASSERT_TRUE(m_angler.playUntil(Angler::hasFinished, 8 * Hour));
+    const double end = game().playedSeconds();
+
+    std::vector<double> purchases = timesOf(Kind::Purchase);
+    purchases.push_back(end);
+    double longestWait = 0, last = 0;
+    for (double time : purchases)
+        longestWait = std::max(longestWait, time - std::exchange(last, time));
+    const double firstSale = timesOf(Kind::Sale).at(0), secondGround = timesOf(Kind::Arrival).at(0);
+    std::cout << format("First sale {0}, second ground {1}, finished {2}, longest wait for something new {3}; "
+                        "{4} catches, {5} used as bait, {6} empty casts\n",
+                        clockOf(firstSale), clockOf(secondGround), clockOf(end), clockOf(longestWait),
+                        timesOf(Kind::Catch).size(), timesOf(Kind::Bait).size(), timesOf(Kind::Miss).size());
+
+    EXPECT_LE(firstSale, 5 * Minute);
+    EXPECT_LE(secondGround, 30 * Minute);
+    EXPECT_GE(end, 3 * Hour);
+    EXPECT_LE(end, 8 * Hour);
+    EXPECT_LT(longestWait, 20 * Minute);
+}
+
+TEST_F(LongPlaythrough, EveryFishAndDecorationCanBeLanded)
+{
+    await("the saves to be read", [] { return user().isInitialized(); });
+    user().userInfo().setShowCartoon(true);
+    user().userTutorial().completeAll();
+    user().userCurrency().increaseGold(100'000'000);
+    for (UserGearLevel* gear :
+         std::initializer_list<UserGearLevel*>{&user().userRod(), &user().userReel(), &user().userFishLine()})
+        while (!gear->isMaxLevel())
+            gear->upgrade();
+    const int bestBoat = tableOf<BoatTable>().rows().back()->id;
+    user().userBoat().acquire(bestBoat);
+    user().userBoat().equip(bestBoat);
+    for (const NormalSummonRow* summon : tableOf<NormalSummonTable>().rows())
+        for (int i = 0; i < summon->maxConditionCount; ++i)
+            user().userSummon().setConditionCount(summon->conditionFishLinkId);
+    game().restart();
+    await("the saves to be read", [] { return user().isInitialized(); });
+
+    const auto landAll = [&](std::vector<int> FishRow::*habitats, int mapId) {
+        for (const FishRow* fish : tableOf<FishTable>().rows())
+            if (std::ranges::count(fish->*habitats, mapId)) {
+                EXPECT_TRUE(m_angler.hunt(fish->id, 9 * Minute)) << fish->spriteName;
+            }
+    };
+    for (const MapRow* map : tableOf<MapTable>().rows()) {
+        m_angler.travelTo(map->id);
+        landAll(&FishRow::habitatMapIds, map->id);
+    }
+    for (int day = 0; day < 7; ++day) {
+        game().restart(24 * Hour);
+        m_angler.enterEventMap();
+        landAll(&FishRow::habitatEventMapIds, user().userEventMap().curEventMapId);
+    }
+
+    EXPECT_EQ(user().userCatalog().fishCount(), user().userCatalog().maxFishCount());
+    EXPECT_EQ(user().userCatalog().decoCount(), user().userCatalog().maxDecoCount());
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <optional>
+
+class Fish;
+struct FishRow;
+
+/// Where to anchor and what to cast at.
+struct CastPlan {
+    float boatX = 0;
+    /// A point that the hook is to swing through, or come to rest at.
+    engine::Vec2 aim{0};
+    /// The fish that is likeliest to be what the cast earns.
+    const FishRow* quarry = nullptr;
+    /// Expected gold a second.
+    float yield = 0;
+};
+
+/// What a catch would be worth to the angler; 0 for one that would only waste the bait.
+using Appraisal = std::function<float(const FishRow&)>;
+
+/// The most rewarding cast on the present ground with the present boat and line, judged as a player would judge it:
+/// by which fish the sinking hook passes, which of them will get its last bite, and how long all that takes.
+std::optional<CastPlan> planCast(const Appraisal& worth);
+
+/// The fill of the power gauge that swings the hook through `aim` from where the boat is now.
+float castPowerFor(engine::Vec2 aim);
