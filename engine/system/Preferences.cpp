@@ -65,6 +65,9 @@ public:
         const Statement result = prepare("PRAGMA integrity_check(1)");
         if (step(result) && textAt(result, 0) != "ok")
             throw DatabaseError(SQLITE_CORRUPT, "the integrity check failed");
+        // The file may be written to, so its header is to blame; no commit would ever succeed.
+        if (sqlite3_db_readonly(m_handle.get(), "main") == 1)
+            throw DatabaseError(SQLITE_CORRUPT, "the header forbids writing");
     }
 
     /// Rows read before a failure stay in `values`.
@@ -220,7 +223,8 @@ std::string setAside(const std::string& path)
     return aside;
 }
 
-Values loadOrRecover(const std::string& path, const std::string& backupPath)
+/// `backedUp` gets what the backup held before this start.
+Values loadOrRecover(const std::string& path, const std::string& backupPath, Values& backedUp)
 {
     Values values;
     if (!fileExists(path)) {
@@ -228,6 +232,8 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath)
         writeNewDatabase(path, values);
         return values;
     }
+    if (access(path.c_str(), W_OK) != 0)
+        throw std::runtime_error(std::strerror(errno));
 
     try {
         Database database(path);
@@ -236,7 +242,8 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath)
     } catch (const DatabaseError& error) {
         if (!error.isDamage())
             throw;
-        salvage(backupPath, values);
+        salvage(backupPath, backedUp);
+        values = backedUp;
         salvage(path, values);
         const std::string aside = setAside(path);
         writeNewDatabase(path, values);
@@ -246,6 +253,7 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath)
     }
 
     try {
+        salvage(backupPath, backedUp);
         writeNewDatabase(backupPath, values);
     } catch (const std::runtime_error& error) {
         log::warning(format("Cannot back up the saved game: {0}", error.what()));
@@ -276,7 +284,7 @@ struct Preferences::State {
     FolderLock lock;
     std::string path;
     std::optional<Database> database;
-    Values values;
+    Values values, backedUp;
     Keys changed;
     bool isFailing = false;
 };
@@ -284,10 +292,8 @@ struct Preferences::State {
 Preferences::Preferences(const std::string& dataDir) : m_state(std::make_unique<State>(dataDir))
 {
     try {
-        m_state->values = loadOrRecover(m_state->path, dataDir + "/preferences.backup.sqlite");
+        m_state->values = loadOrRecover(m_state->path, dataDir + "/preferences.backup.sqlite", m_state->backedUp);
         m_state->database.emplace(m_state->path).prepareForWriting();
-        if (access(m_state->path.c_str(), W_OK) != 0)
-            throw std::runtime_error(std::strerror(errno));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(format("Cannot write to {0}: {1}", m_state->path, error.what()));
     }
@@ -312,6 +318,13 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
 {
     const auto* text = m_state->find<std::string>(key);
     return text ? *text : std::string(fallback);
+}
+
+std::string Preferences::getBackedUpString(std::string_view key) const
+{
+    const auto found = m_state->backedUp.find(key);
+    const auto* text = found == m_state->backedUp.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? *text : std::string();
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const

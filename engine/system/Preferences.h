@@ -26,6 +26,8 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     int getInt(std::string_view key, int fallback = 0) const;
     std::int64_t getLong(std::string_view key, std::int64_t fallback = 0) const;
+    /// The text at the last good start before this one, or empty. Damage within a value shows only to its owner.
+    std::string getBackedUpString(std::string_view key) const;
 
     void setString(std::string_view key, std::string_view value);
     void setInt(std::string_view key, int value) { setLong(key, value); }

@@ -26,23 +26,29 @@ bool DataSerializer::read(const std::string& key, const std::function<void(const
 
     const std::string stored = preferences.getString(key);
     // The component's next save replaces the value, so what cannot be read is first put where it can be rescued.
-    const auto setAside = [&](std::string_view problem) {
+    const auto recover = [&](std::string_view problem) {
         if (!stored.empty())
             preferences.setString(key + ".unreadable", stored);
         log::error("The saved record " + key + " is unreadable: " + std::string(problem));
+        try {
+            parse(decrypt(preferences.getBackedUpString(key)));
+        } catch (const FieldError&) {
+            return false;
+        }
+        log::warning("The backup's record " + key + " takes its place");
+        return true;
     };
 
     const std::string json = decrypt(stored);
     if (json.empty()) {
-        setAside("it does not decrypt");
+        recover("it does not decrypt");
         return true;
     }
     try {
         parse(json);
         return true;
     } catch (const std::exception& error) {
-        setAside(error.what());
-        return false;
+        return recover(error.what());
     }
 }
 

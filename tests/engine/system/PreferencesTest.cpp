@@ -118,6 +118,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheBackupTakesItsPlace)
         [](std::string) { return ""; },
         [](std::string bytes) { return bytes.substr(0, 5000); },
         [](std::string bytes) { return bytes.replace(4096, 4096, 4096, '\xff'); },
+        // A write version from the future: SQLite reads such a file without complaint, but never writes to it.
+        [](std::string bytes) { return bytes.replace(18, 1, 1, '\x03'); },
     };
     open().setString("Currency", "saved");
     int count = 0;

@@ -230,6 +230,23 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAside)
     EXPECT_EQ(app().preferences().getString("Rod.unreadable"), brokenJson);
 }
 
+TEST_F(SaveTest, AnUnreadableRecordComesBackFromTheBackup)
+{
+    play();
+    const Records good = state();
+    relaunch();
+    app().preferences().setString("Currency", "not even Base64!");
+    storeJson("Reel", R"({"tableId":"two"})");
+
+    relaunch();
+    EXPECT_EQ(takeErrors().size(), 2u);
+    // By now the backup holds the damage, so the mended records must have been saved.
+    relaunch();
+
+    EXPECT_EQ(state().at("Currency"), good.at("Currency"));
+    EXPECT_EQ(state().at("Reel"), good.at("Reel"));
+}
+
 TEST_F(SaveTest, AFailedEncryptionKeepsTheOldRecord)
 {
     const std::string before = app().preferences().getString("Currency");
