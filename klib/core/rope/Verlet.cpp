@@ -60,25 +60,24 @@ void Verlet::ForceUpdate(float deltaTime)
         particle->pos += velocity * deltaTime;
     }
 
-    if (std::vector<Tie> now = ties(); now != m_ties) {
-        m_relaxations = interleavePasses(now);
-        m_ties = std::move(now);
+    collectTies();
+    if (m_ties != m_interleavedTies) {
+        m_relaxations = interleavePasses(m_ties);
+        m_interleavedTies = m_ties;
     }
     for (Constraint* constraint : m_relaxations)
         constraint->Relax(deltaTime, StepCoef);
 }
 
-std::vector<Verlet::Tie> Verlet::ties() const
+void Verlet::collectTies()
 {
-    std::vector<Tie> ties;
-    ties.reserve(constraints.size());
+    m_ties.clear();
     for (const auto& constraint : constraints)
         if (auto* link = exactly<DistanceConstraint>(*constraint))
-            ties.push_back({link, link->a.get(), link->b.get()});
+            m_ties.push_back({link, link->a.get(), link->b.get()});
     for (const auto& constraint : constraints)
         if (auto* pin = exactly<PinConstraint>(*constraint))
-            ties.push_back({pin, pin->a.get(), pin->a.get()});
-    return ties;
+            m_ties.push_back({pin, pin->a.get(), pin->a.get()});
 }
 
 // Along a rope each link waits for its neighbour's square root, which leaves the processor mostly idle. So every

@@ -71,14 +71,15 @@ private:
         bool operator==(const Tie&) const = default;
     };
 
-    /// What one pass relaxes, in its order.
-    std::vector<Tie> ties() const;
+    void collectTies();
     static std::vector<Constraint*> interleavePasses(const std::vector<Tie>& ties);
 
     Vec3 m_gravity{0, 0.2f, 0};
     float m_friction = 0.99f;
     /// Every relaxation of a step, and the ties that it was worked out for.
     std::vector<Constraint*> m_relaxations;
+    std::vector<Tie> m_interleavedTies;
+    /// What one pass relaxes, in its order. Kept between steps only so that a step allocates nothing.
     std::vector<Tie> m_ties;
 };
 
