@@ -1,0 +1,150 @@
+#include "engine/system/Files.h"
+#include "engine/system/Format.h"
+#include "engine/system/Preferences.h"
+#include "tests/support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Runs the built programs as a player or a script would: in a process of their own, in English, with no display.
+class ProgramsTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string out, err;
+    };
+
+    /// Runs a shell script in the test's folder, with the programs on its path.
+    Outcome run(const std::string& script, const std::string& input = {})
+    {
+        writeFileAtomically(pathOf("in"), input);
+        // What the display's libraries leak would change a sanitized program's status and add to its output.
+        const int status = std::system(
+            format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER LC_ALL LC_MESSAGES && "
+                   "export LSAN_OPTIONS=detect_leaks=0 LANG=en_US.UTF-8 PATH='{1}':\"$PATH\" && ({2}) <in >out 2>err",
+                   pathOf(""), m_programs.string(), script)
+                .c_str());
+        return {WEXITSTATUS(status), readFile(pathOf("out")).value(), readFile(pathOf("err")).value()};
+    }
+
+    static std::vector<Json> answersIn(const Outcome& outcome)
+    {
+        std::vector<Json> answers;
+        std::istringstream lines(outcome.out);
+        for (std::string line; std::getline(lines, line);)
+            answers.push_back(Json::parse(line));
+        return answers;
+    }
+
+    std::string pathOf(const char* name) const { return m_folder.path() / name; }
+
+    const fs::path m_programs = executableDir();
+    TempFolder m_folder;
+};
+
+TEST_F(ProgramsTest, ABadStartSaysWhyInOneLine)
+{
+    const Preferences otherCopy(pathOf("taken"));
+    fs::copy_file(m_programs / "lurewick", pathOf("without-assets"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"lurewick --data-dir saves", "No display"},
+        {"DISPLAY=/nowhere:0 lurewick --data-dir saves", "No display"},
+        {"./without-assets --data-dir saves", "assets are missing"},
+        {"lurewick --data-dir saves --fast", "--fast"},
+        {"lurewick --data-dir in/saves", "Cannot write to the data folder in/saves"},
+        {"lurewick --data-dir taken", "in use"},
+        {"lurewick-drive --data-dir taken", "in use"},
+        {"lurewick-drive --data-dir saves --now teatime", "teatime"},
+        {"lurewick-drive --data-dir saves --size 0x0", "--size"},
+    };
+    for (const auto& [command, reason] : cases) {
+        SCOPED_TRACE(command);
+        const Outcome outcome = run(command);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.err, AllOf(StartsWith("lurewick"), HasSubstr(reason)));
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+    }
+}
+
+TEST_F(ProgramsTest, TheGameRunsWithoutASoundDeviceAndSavesWhenTerminated)
+{
+    const Outcome outcome =
+        run("XDG_DATA_HOME=$PWD SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=absent lurewick --debug & "
+            "while kill -0 $! && ! grep -q 'PlayState :' err; do sleep 0.1; done; "
+            "echo terminating >&2; kill $!; wait $!");
+
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.err.substr(outcome.err.find("terminating")), HasSubstr("[Aquarium] Save"));
+    EXPECT_TRUE(Preferences(pathOf("lurewick")).holdsText("Aquarium"));
+}
+
+TEST_F(ProgramsTest, TheDriveToolAnswersEachCommandWithOneLine)
+{
+    const std::vector<std::string> commands = {"until PlayState :", "wait 1.5",      "press 10 20", "move 30 40",
+                                               "release",           "tap 5 5",       "back",        "away 60",
+                                               "bench 2",           "shot view.png", "state"};
+    std::string script;
+    for (const std::string& command : commands)
+        script += command + '\n';
+
+    const Outcome outcome =
+        run("lurewick-drive --data-dir saves --seed 7 --size 640x480 --now '2026-03-01 09:00:00' --offline", script);
+
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<Json> answers = answersIn(outcome);
+    ASSERT_EQ(answers.size(), commands.size()) << outcome.out;
+    for (const Json& answer : answers)
+        EXPECT_EQ(answer.at("ok"), true) << answer;
+
+    const Json& bench = answers[8];
+    EXPECT_GT(bench.at("drawCalls"), 0);
+    for (const char* timing : {"updateMs", "drawMs"})
+        for (const char* figure : {"p50", "p99", "max"})
+            EXPECT_GT(bench.at(timing).at(figure), 0) << timing << ' ' << figure;
+
+    // A PNG's header holds its width and height, high byte first.
+    EXPECT_EQ(readFile(pathOf("view.png")).value().substr(12, 12), std::string("IHDR\0\0\x02\x80\0\0\x01\xe0", 12));
+
+    const Json& state = answers[10];
+    EXPECT_EQ(state.at("scene"), "Play");
+    EXPECT_EQ(state.at("playState"), "Cartoon");
+    EXPECT_EQ(state.at("fishingState"), nullptr);
+    EXPECT_EQ(state.at("timeScale"), 1);
+    EXPECT_EQ(state.at("errors"), 0);
+    EXPECT_GT(state.at("gold"), 0);
+    for (const char* list : {"windows", "controls", "texts"})
+        EXPECT_TRUE(state.at(list).is_array()) << list;
+
+    const DateTime savedClock(Preferences(pathOf("saves")).getLong("Clock.Time"));
+    EXPECT_EQ(savedClock.toString("yyyy-MM-dd HH:mm"), "2026-03-01 09:01");
+}
+
+TEST_F(ProgramsTest, TheDriveToolGoesOnAfterAFailureAndEndsWithStatusOne)
+{
+    const Outcome failed = run("lurewick-drive --data-dir saves", "dance\nwait soon\ntap Nothing\nbench 0\nwait 0\n");
+
+    EXPECT_EQ(failed.status, 1);
+    const std::vector<Json> answers = answersIn(failed);
+    ASSERT_EQ(answers.size(), 5u);
+    for (const Json& answer : std::span(answers).first(4))
+        EXPECT_TRUE(answer.at("ok") == false && answer.at("error") != "") << answer;
+    EXPECT_EQ(answers[4], Json({{"ok", true}}));
+
+    Preferences(pathOf("spoilt")).setString("Currency", "unreadable");
+    const Outcome logged = run("lurewick-drive --data-dir spoilt", "until PlayState :\nstate\n");
+
+    EXPECT_EQ(logged.status, 1);
+    EXPECT_EQ(answersIn(logged).at(1).at("errors"), 1);
+}
+
+} // namespace
+} // namespace engine
