@@ -1,0 +1,161 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTree.h"
+#include "engine/ui/text/Shaper.h"
+#include "game/data/tables/FishTable.h"
+#include "game/data/tables/GearTables.h"
+#include "game/data/tables/MapTables.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "game/shell/text/StringHelper.h"
+#include "tests/play/PlayTest.h"
+#include "tools/drive/Tour.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
+namespace {
+
+/// In canvas units. A label would shrink further before it gave up, but nobody could read it on a phone.
+constexpr float SmallestLegibleSize = 17;
+
+/// Texts of which any can stand where one of them does.
+using Family = std::set<std::string>;
+
+Family textsOf(std::initializer_list<KLib::IntKey> ids)
+{
+    Family texts;
+    for (const KLib::IntKey id : ids)
+        texts.insert(StringHelper::get(id));
+    return texts;
+}
+
+std::map<std::string, Family> listFamilies()
+{
+    using enum eString;
+    std::map<std::string, Family> families = {
+        {"toasts",
+         textsOf({FishnetFull,       FishnetEmpty,    AquariumFull,     AquariumEmpty,        NoMoreSell,
+                  MsgFishnetHasFish, MsgSaveSuccess,  MsgSaveFailed,    MsgLoadSuccess,       MsgLoadFailed,
+                  MsgNoSaveData,     MsgNotLoginGPGS, LoginFailed,      MsgNotConnectNetWork, MsgAdsNoStop,
+                  MsgAdsLoading,     MsgChangedQuest, MsgQuestComplete, MsgCloseEventMap,     MsgNoUseBaitDeco,
+                  MsgSaveGarllery,   MsgConfirmMax,   ReserveComplete})},
+        {"toasts with a picture", textsOf({MsgGetLoginBonus})},
+        {"toasts with an item", textsOf({ChangeEquipped})},
+        {"questions", textsOf({MsgAskSave, MsgAskQuit, MsgAskLoadRestore})},
+        {"warnings", textsOf({MsgSummon, MsgSkipTutorial, MsgSummonCancle})},
+        {"tips", textsOf({4124, 4125, 4126, 4127, 4128, TipRod, TipReel, TipFishLine})},
+        {"limits", textsOf({NoMoreMove, NoMoreBoatMove})},
+        {"shouts", textsOf({ChestFull, Success, MsgRunAway})},
+    };
+    families["questions"].insert(StringHelper::get(MsgAskLoad, "2030-12-28 20:48:00"));
+    families["shouts"].insert({StringHelper::get(NeedBiggerBait, "★★★★"), StringHelper::get(NeedMoreRodLevel, 30)});
+
+    for (const FishRow* fish : tableOf<FishTable>().rows()) {
+        const std::string& name = StringHelper::get(fish->nameId);
+        families["fish"].insert(name);
+        families["fish descriptions"].insert(StringHelper::get(fish->descId));
+        families["bait tips"].insert(StringHelper::get(UseBaitToCaughtFish, name));
+        families["toasts"].insert(StringHelper::get(MsgSummonConditionDone, name));
+    }
+    for (const OptionItemRow* item : tableOf<OptionItemTable>().rows()) {
+        const std::string& name = StringHelper::get(item->nameId);
+        families["toasts"].insert(StringHelper::get(MsgEquip, name));
+        families["toasts with an item"].insert(StringHelper::get(MsgAcquire, name));
+    }
+    const auto addGround = [&](const GroundRow* ground) {
+        const std::string& name = StringHelper::get(ground->mapNameId);
+        const std::string& key = StringHelper::get(rowOf<FishRow>(ground->openConditionFishId).nameId);
+        const std::string question = StringHelper::get(MsgAskMoveMap, name);
+        families["grounds"].insert(name);
+        families["conditions"].insert(StringHelper::get(OpenMapCondition, key, name));
+        families["questions"].insert(question);
+        families["warnings"].insert(StringHelper::get(MsgSummonCancle) + "\n" + question);
+        families["toasts"].insert(StringHelper::get(MsgEntryNewMap, name));
+        families["toasts with a picture"].insert(StringHelper::get(MsgAcquiredNewMap, name));
+    };
+    std::ranges::for_each(tableOf<MapTable>().rows(), addGround);
+    std::ranges::for_each(tableOf<EventMapTable>().rows(), addGround);
+    return families;
+}
+
+std::string pathOf(const Object& object)
+{
+    return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+class LanguageTest : public PlayTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        gallery::setDeviceLanguage(eLanguage(GetParam()));
+        game().restart();
+    }
+
+    /// Also those that are scrolled out of sight or faded out.
+    void checkLabels()
+    {
+        if (m_families.empty())
+            m_families = listFamilies();
+        layOutUi();
+        std::vector<Ref<Label>> labels;
+        for (const UiNode& node : flattenUi(false, [](Component& it) { return !!dynamic_cast<Label*>(&it); }))
+            labels.emplace_back(static_cast<Label&>(*node.component));
+
+        for (const Ref<Label>& label : labels) {
+            check(*label);
+            for (const auto& [name, family] : m_families)
+                if (family.contains(label->text()) && m_tried[name].insert(pathOf(label->object())).second)
+                    tryAll(*label, family);
+        }
+    }
+
+    void tryAll(Label& label, const Family& family)
+    {
+        const std::string own = label.text();
+        for (const std::string& text : family) {
+            label.setText(text);
+            layOutUi();
+            check(label);
+        }
+        label.setText(own);
+        layOutUi();
+    }
+
+    void check(const Label& label)
+    {
+        const bool isTiny = label.shownFontSize() < std::min(SmallestLegibleSize, label.fontSize());
+        if (label.isCutOff() || label.hasMissingGlyphs() || isTiny)
+            m_faults.insert(format("{0}: \"{1}\" {2} at size {3}", pathOf(label.object()), label.plainText(),
+                                   label.isCutOff()           ? "is cut off"
+                                   : label.hasMissingGlyphs() ? "lacks glyphs"
+                                                              : "is tiny",
+                                   label.shownFontSize()));
+    }
+
+    std::map<std::string, Family> m_families;
+    /// The labels in which each family has been tried.
+    std::map<std::string, std::set<std::string>> m_tried;
+    std::set<std::string> m_faults;
+};
+
+TEST_P(LanguageTest, EveryTextCanBeRead)
+{
+    gallery::tour(game(), [this](const std::string&) { checkLabels(); });
+    ASSERT_EQ(LanguageHelper::appLanguage(), eLanguage(GetParam()));
+
+    for (const std::string& fault : m_faults)
+        ADD_FAILURE() << fault;
+    for (const auto& [name, family] : m_families)
+        EXPECT_TRUE(m_tried.contains(name)) << "No label showed one of the " << name;
+    const Json english = Json::parse(std::ifstream(LUREWICK_CONTENT_DIR "/Strings/En.json"));
+    for (const auto& entry : english.items()) {
+        const std::string& text = StringHelper::get(std::stoi(entry.key()));
+        EXPECT_FALSE(shapeText(text, {}, Vec2(0))->lacksGlyphs) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LanguageTest, testing::Range(0, LanguageHelper::LanguageCount),
+                         [](const auto& test) { return nameOf(eLanguage(test.param)); });
+
+} // namespace
