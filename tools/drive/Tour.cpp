@@ -121,7 +121,7 @@ private:
         showAfter(1, "Sea-Title");
         m_game.wait(3);
         post<MsgUIPopDontMoveTriggerTextEffect>(StringHelper::get(eString::NoMoreBoatMove));
-        showAfter(0.4, "Sea-Limit");
+        showAfter(0.9, "Sea-Limit");
         m_game.wait(2);
     }
 
@@ -163,7 +163,7 @@ private:
         m_game.release();
         await([this] { return m_game.state().fishingState == "Reeling"; });
         post<MsgUIPopTriggerTextEffect>(eTriggerText::Fishing, StringHelper::get(eString::ChestFull));
-        showAfter(0.4, "Sea-Reeling");
+        showAfter(0.9, "Sea-Reeling");
         m_game.press(m_game.control("FishingButton"));
         await([this] { return m_game.state().fishingState != "Reeling"; });
         m_game.release();

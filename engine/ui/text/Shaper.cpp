@@ -60,6 +60,18 @@ PangoAttrList* attributesOf(const RichText& rich, float baseSize)
     return list;
 }
 
+/// Unicode lets a line end after any Korean syllable, but readers expect whole words.
+void keepWordsWhole(PangoAttrList* list, std::string_view text)
+{
+    for (size_t begin = 0, end; begin < text.size(); begin = end + 1) {
+        end = std::min(text.find_first_of(" \n", begin), text.size());
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+        attribute->start_index = begin;
+        attribute->end_index = end;
+        pango_attr_list_insert(list, attribute);
+    }
+}
+
 std::optional<Color> colorOf(const PangoItem& item)
 {
     std::optional<Color> color;
@@ -96,8 +108,10 @@ public:
         auto& shaped = m_recent[fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {}", language, style.font.family(),
                                             style.font.weight(), style.size, style.shrink, style.minSize, style.wrap,
                                             style.rich, style.lineSpacing, style.align.x, box.x, box.y, text)];
-        if (!shaped)
-            shaped = std::make_shared<ShapedText>(fit(*layoutOf(text, style, language), style, box));
+        if (!shaped) {
+            const Owned<PangoLayout> layout = layoutOf(text, style, language);
+            shaped = std::make_shared<ShapedText>(balance(*layout, style, fit(*layout, style, box)));
+        }
         return shaped;
     }
 
@@ -127,6 +141,8 @@ private:
         const RichText rich = style.rich ? RichText::parse(valid.get()) : RichText{.plain = valid.get()};
         pango_layout_set_text(layout.get(), rich.plain.c_str(), -1);
         PangoAttrList* attributes = attributesOf(rich, style.size);
+        if (language.starts_with("ko"))
+            keepWordsWhole(attributes, rich.plain);
         pango_layout_set_attributes(layout.get(), attributes);
         pango_attr_list_unref(attributes);
         return layout;
@@ -149,6 +165,24 @@ private:
             const float size = std::round((fits + tooLarge) / 2);
             ShapedText tried = set(layout, style, box, size, PANGO_WRAP_WORD);
             (tried.overflows ? tooLarge : fits) = size;
+            if (!tried.overflows)
+                best = std::move(tried);
+        }
+        return best;
+    }
+
+    /// Evens out the lines of a centred text, so that its last is not a stray word.
+    ShapedText balance(PangoLayout& layout, const TextStyle& style, ShapedText best)
+    {
+        const float size = best.fontSize;
+        const bool isOneLine = best.size.y < 1.5f * size * style.lineSpacing;
+        if (isOneLine || best.overflows || !style.wrap || style.align.x != 0.5f)
+            return best;
+
+        for (float tooNarrow = best.size.x / 2, fits = best.size.x; fits - tooNarrow > size / 2;) {
+            const float width = (tooNarrow + fits) / 2;
+            ShapedText tried = set(layout, style, {width, best.size.y}, size, PANGO_WRAP_WORD);
+            (tried.overflows ? tooNarrow : fits) = width;
             if (!tried.overflows)
                 best = std::move(tried);
         }

@@ -18,7 +18,7 @@ void UIPackageToastWindow::initialize(const WindowOptions& createData)
         if (reward.rewardType == eRewardType::NoAds)
             addLine(StringHelper::get(eString::NoAds));
         else if (reward.rewardType == eRewardType::Gold)
-            addLine(std::to_string(reward.maxCount) + StringHelper::get(eString::Gold));
+            addLine(std::to_string(reward.maxCount) + ' ' + StringHelper::get(eString::Gold));
     }
     TextExtension::setText(m_desc, text);
 }
