@@ -1,8 +1,10 @@
+#include "engine/scene/Stage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiTree.h"
 #include "engine/ui/text/Shaper.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GearTables.h"
+#include "game/data/tables/GoalTables.h"
 #include "game/data/tables/MapTables.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/text/StringHelper.h"
@@ -17,7 +19,7 @@
 namespace {
 
 /// In canvas units. A label would shrink further before it gave up, but nobody could read it on a phone.
-constexpr float SmallestLegibleSize = 17;
+constexpr float SmallestLegibleSize = 18;
 
 /// Texts of which any can stand where one of them does.
 using Family = std::set<std::string>;
@@ -58,8 +60,14 @@ std::map<std::string, Family> listFamilies()
         families["bait tips"].insert(StringHelper::get(UseBaitToCaughtFish, name));
         families["toasts"].insert(StringHelper::get(MsgSummonConditionDone, name));
     }
+    for (const BossQuestRow* boss : tableOf<BossQuestTable>().rows()) {
+        const std::string& name = StringHelper::get(rowOf<FishRow>(boss->fishId).nameId);
+        families["bosses"].insert(StringHelper::get(rowOf<MapRow>(boss->mapId).mapNameId) + " " +
+                                  StringHelper::getRichText(boss->nameColor, name));
+    }
     for (const OptionItemRow* item : tableOf<OptionItemTable>().rows()) {
         const std::string& name = StringHelper::get(item->nameId);
+        families["items"].insert(name);
         families["toasts"].insert(StringHelper::get(MsgEquip, name));
         families["toasts with an item"].insert(StringHelper::get(MsgAcquire, name));
     }
@@ -84,30 +92,52 @@ std::string pathOf(const Object& object)
     return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
 }
 
-class LanguageTest : public PlayTest, public testing::WithParamInterface<int> {
+std::vector<Ref<Canvas>> rootCanvases()
+{
+    std::vector<Ref<Canvas>> canvases;
+    for (const auto& root : Stage::current().roots())
+        for (const Ref<Canvas>& canvas : root->getAllInChildren<Canvas>())
+            if (canvas->object().isActive() && Canvas::rootOf(canvas->object()) == canvas)
+                canvases.push_back(canvas);
+    return canvases;
+}
+
+void whileShown(Object& object, const Action& action)
+{
+    if (object.isActive())
+        return action();
+    const bool wasActive = object.isActiveSelf();
+    object.setActive(true);
+    whileShown(*object.parent(), action);
+    object.setActive(wasActive);
+}
+
+class LanguageTest : public PlayTest, public testing::WithParamInterface<eLanguage> {
 protected:
     void SetUp() override
     {
-        gallery::setDeviceLanguage(eLanguage(GetParam()));
+        gallery::setDeviceLanguage(GetParam());
         game().restart();
     }
 
-    /// Also those that are scrolled out of sight or faded out.
+    /// Also those that are scrolled out of sight, or wait for another state of their screen.
     void checkLabels()
     {
         if (m_families.empty())
             m_families = listFamilies();
-        layOutUi();
-        std::vector<Ref<Label>> labels;
-        for (const UiNode& node : flattenUi(false, [](Component& it) { return !!dynamic_cast<Label*>(&it); }))
-            labels.emplace_back(static_cast<Label&>(*node.component));
+        for (const Ref<Canvas>& canvas : rootCanvases())
+            for (const Ref<Label>& label : canvas->object().getAllInChildren<Label>())
+                if (label && !label->text().empty() && m_seen.insert(pathOf(label->object()) + label->text()).second)
+                    whileShown(label->object(), [&] { checkWithKin(*label); });
+    }
 
-        for (const Ref<Label>& label : labels) {
-            check(*label);
-            for (const auto& [name, family] : m_families)
-                if (family.contains(label->text()) && m_tried[name].insert(pathOf(label->object())).second)
-                    tryAll(*label, family);
-        }
+    void checkWithKin(Label& label)
+    {
+        layOutUi();
+        check(label);
+        for (const auto& [name, family] : m_families)
+            if (family.contains(label.text()) && m_tried[name].insert(pathOf(label.object())).second)
+                tryAll(label, family);
     }
 
     void tryAll(Label& label, const Family& family)
@@ -136,13 +166,13 @@ protected:
     std::map<std::string, Family> m_families;
     /// The labels in which each family has been tried.
     std::map<std::string, std::set<std::string>> m_tried;
-    std::set<std::string> m_faults;
+    std::set<std::string> m_seen, m_faults;
 };
 
 TEST_P(LanguageTest, EveryTextCanBeRead)
 {
     gallery::tour(game(), [this](const std::string&) { checkLabels(); });
-    ASSERT_EQ(LanguageHelper::appLanguage(), eLanguage(GetParam()));
+    ASSERT_EQ(LanguageHelper::appLanguage(), GetParam());
 
     for (const std::string& fault : m_faults)
         ADD_FAILURE() << fault;
@@ -155,7 +185,17 @@ TEST_P(LanguageTest, EveryTextCanBeRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LanguageTest, testing::Range(0, LanguageHelper::LanguageCount),
-                         [](const auto& test) { return nameOf(eLanguage(test.param)); });
+std::vector<eLanguage> allLanguages()
+{
+    std::vector<eLanguage> languages;
+    for (int i = 0; i < LanguageHelper::LanguageCount; ++i)
+        languages.push_back(eLanguage(i));
+    return languages;
+}
+
+constexpr auto nameOfCase = [](const auto& test) { return nameOf(test.param); };
+// Russian has the widest words.
+INSTANTIATE_TEST_SUITE_P(Sample, LanguageTest, testing::Values(eLanguage::En, eLanguage::Ru), nameOfCase);
+INSTANTIATE_TEST_SUITE_P(Long, LanguageTest, testing::ValuesIn(allLanguages()), nameOfCase);
 
 } // namespace

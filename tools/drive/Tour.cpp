@@ -154,7 +154,6 @@ private:
         }
     }
 
-    /// A short cast in the port, taken in again before anything bites.
     void showCast()
     {
         User::instance().userCarry().sellFish();
@@ -167,6 +166,10 @@ private:
         m_game.press(m_game.control("FishingButton"));
         await([this] { return m_game.state().fishingState != "Reeling"; });
         m_game.release();
+        m_game.wait(2);
+        // Something may have bitten.
+        if (m_game.findControl("BaitButton"))
+            tap("BaitButton");
         m_game.wait(2);
     }
 

@@ -59,6 +59,19 @@ TEST_F(TextTest, ShrinksAsFarAsNeededAndOwnsUpWhenThatIsNotEnough)
     EXPECT_EQ(get<Label>("Text").shownFontSize(), 14);
 }
 
+TEST_F(TextTest, CentredLinesAreEvenedOutAndKoreanWordsStayWhole)
+{
+    const auto widthOf = [](const char* text, float box = 0, TextStyle style = {}) {
+        return shapeText(text, style, {box, 0})->size.x;
+    };
+    const float roomForThree = widthOf("cod cod cod") + 5;
+    EXPECT_NEAR(widthOf("cod cod cod cod", roomForThree), widthOf("cod cod"), 1);
+    EXPECT_NEAR(widthOf("cod cod cod cod", roomForThree, {.align = {0, 1}}), widthOf("cod cod cod"), 1);
+
+    TextSettings::current().language = "ko";
+    EXPECT_NEAR(widthOf("물고기 수족관", widthOf("물고기 수족") + 5, {.align = {0, 1}}), widthOf("물고기"), 1);
+}
+
 TEST_F(TextTest, EveryScriptHasGlyphs)
 {
     for (const char* text :
