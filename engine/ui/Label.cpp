@@ -18,6 +18,7 @@ void Label::describe(Fields& fields)
 {
     Graphic::describe(fields);
     m_block.describe(fields);
+    fields("backing", m_backing);
     fields("fit", m_fit);
     fields("maxWidth", m_maxWidth);
 }
@@ -130,7 +131,8 @@ Rect Label::drawnRect() const
 
 void Label::draw(Painter& painter, const UiState& state)
 {
-    const Paint paint{.color = m_color.withAlpha(m_color.a * state.alpha), .grey = state.grey};
+    const Color color = m_backing ? lerpClamped(*m_backing, m_color.withAlpha(1), m_color.a) : m_color;
+    const Paint paint{.color = color.withAlpha(color.a * state.alpha), .grey = state.grey};
     m_block.draw(painter, box(), state.toScreen, state.pixelScale, paint);
 }
 

@@ -58,6 +58,8 @@ private:
     Rect box() const;
 
     TextBlock m_block;
+    /// Shows through a translucent colour, in place of whatever lies behind the letters.
+    std::optional<Color> m_backing;
     Fit m_fit = Fit::None;
     float m_maxWidth = 0;
     std::optional<float> m_room;
