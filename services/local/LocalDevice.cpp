@@ -5,6 +5,7 @@
 #include "engine/system/Format.h"
 #include "services/Settings.h"
 #include "services/local/Desktop.h"
+#include "services/local/Sheets.h"
 
 #include <filesystem>
 #include <sstream>
@@ -41,7 +42,9 @@ public:
         constexpr std::string_view Market = "market://details?id=";
         log::info("Open " + url);
         if (url.starts_with(Market)) {
-            if (!settings().storePageUrl.empty())
+            if (settings().storePageUrl.empty())
+                NoStorePageSheet::open();
+            else
                 startDesktopProgram({"xdg-open", settings().storePageUrl + url.substr(Market.size())});
         } else if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
             startDesktopProgram({"xdg-open", url});

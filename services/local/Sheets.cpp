@@ -101,8 +101,15 @@ void StoreSheet::describe(Fields& fields)
     fields("price", m_price);
 }
 
+void NoStorePageSheet::open()
+{
+    if (const Ref<NoStorePageSheet> sheet = instantiateSheet<NoStorePageSheet>("Services/NoStorePageSheet"))
+        sheet->present(nullptr);
+}
+
 void registerSheetComponents()
 {
+    registerComponent<NoStorePageSheet>("NoStorePageSheet");
     registerComponent<AdCard>("AdCard");
     registerComponent<StoreSheet>("StoreSheet");
 }

@@ -62,6 +62,12 @@ private:
     engine::Ref<engine::Label> m_price;
 };
 
+/// Answers a link to the store while the settings name none, so that no button seems dead.
+class NoStorePageSheet : public Sheet {
+public:
+    static void open();
+};
+
 void registerSheetComponents();
 
 } // namespace services

@@ -6,6 +6,7 @@
 #include "game/menus/settings/UIOptionWindow.h"
 #include "game/menus/settings/UIReviewWindow.h"
 #include "game/shell/settings/GameConstants.h"
+#include "game/shell/settings/GameSettings.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
@@ -203,7 +204,21 @@ TEST_F(SettingsTest, TheReviewWindowLightsItsStarsAndLeadsToTheStore)
     }
     tap("RateButton");
     game().until("market://details?id=" + services::settings().applicationId, 1);
-    awaitNoWindow();
+    tap("NoStorePageSheet/OkButton");
+    putToSea();
+}
+
+TEST_F(SettingsTest, ALinkIsOfferedOnlyWithAnAddress)
+{
+    openSettings();
+    EXPECT_FALSE(game().findControl("PrivacyButton") || game().findControl("LikeButton"));
+    tap("UIOptionWindow/CloseButton");
+
+    GameSettings::instance().app().privacyUrl = "https://example.com/privacy";
+    openSettings();
+    EXPECT_FALSE(game().findControl("LikeButton"));
+    tap("PrivacyButton");
+    game().until("Open https://example.com/privacy", 1);
 }
 
 } // namespace

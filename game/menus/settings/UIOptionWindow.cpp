@@ -54,6 +54,8 @@ void UIOptionWindow::describe(Fields& fields)
     fields("textVersion", m_textVersion);
     fields("objVibrationPanel", m_objVibrationPanel);
     fields("objMoreGameButton", m_objMoreGameButton);
+    fields("objLikeButton", m_objLikeButton);
+    fields("objPrivacyButton", m_objPrivacyButton);
     fields("objFacebookLoginButton", m_objFacebookLoginButton);
     fields("objFacebookLogoutButton", m_objFacebookLogoutButton);
     fields("soundActiveColor", m_soundActiveColor);
@@ -87,8 +89,8 @@ void UIOptionWindow::whenCreated()
 {
     UIGameWindow::whenCreated();
     Console::assertThat(m_imgBgmOn && m_imgBgmOff && m_imgSEOn && m_imgSEOff && m_imgVibeOn && m_imgVibeOff &&
-                        m_textVersion && m_objVibrationPanel && m_objMoreGameButton && m_objFacebookLoginButton &&
-                        m_objFacebookLogoutButton);
+                        m_textVersion && m_objVibrationPanel && m_objMoreGameButton && m_objLikeButton &&
+                        m_objPrivacyButton && m_objFacebookLoginButton && m_objFacebookLogoutButton);
 }
 
 void UIOptionWindow::initialize(const WindowOptions& createData)
@@ -97,6 +99,8 @@ void UIOptionWindow::initialize(const WindowOptions& createData)
     updateImage();
     m_textVersion->setText(engine::format("{0} {1}", "ver", Application::version()));
     m_objMoreGameButton->setActive(true);
+    m_objLikeButton->setActive(!GameConstants::FacebookUrl().empty());
+    m_objPrivacyButton->setActive(!GameSettings::instance().app().privacyUrl.empty());
     m_objVibrationPanel->setActive(false);
     if (UIPlaySceneHelper::getRadarState() != RadarState::None && Time::scale() == 0)
         UIPlaySceneHelper::setActiveRadarTime(false);

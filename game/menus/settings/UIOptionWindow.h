@@ -10,7 +10,7 @@ enum class eSocialResult;
 
 struct UIOptionWindowCreateData : UIGameWindowCreateData {};
 
-/// The settings: the sound switches, the cloud save, and links.
+/// The settings: the sound switches, the cloud save, and a link for each address in GameSettings.
 class UIOptionWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override;
@@ -34,7 +34,7 @@ private:
     Ref<Image> m_imgVibeOn, m_imgVibeOff;
     Ref<Label> m_textVersion;
     Ref<Object> m_objVibrationPanel;
-    Ref<Object> m_objMoreGameButton;
+    Ref<Object> m_objMoreGameButton, m_objLikeButton, m_objPrivacyButton;
     Ref<Object> m_objFacebookLoginButton, m_objFacebookLogoutButton;
     Color m_soundActiveColor{1, 1, 1, 1};
     Color m_soundDeactiveColor{1, 1, 1, 0.5f};

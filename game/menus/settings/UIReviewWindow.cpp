@@ -17,7 +17,7 @@ void UIReviewWindow::describe(Fields& fields)
 void UIReviewWindow::onRateIt()
 {
     onClose();
-    KLib::ApplicationHelper::openUrl("market://details?id=" + services::settings().applicationId);
+    KLib::ApplicationHelper::openMarket(services::settings().applicationId);
 }
 
 void UIReviewGrade::describe(Fields& fields)

@@ -128,6 +128,7 @@ TEST_F(CrossAppTest, ThePanelListsTheOtherAppsAndStartsWhatIsTapped)
         tap(controlAt("Item"));
         return std::exchange(events, {});
     };
+    services::settings().storePageUrl = m_server.url("/details?id=");
     EXPECT_THAT(openAndTap(),
                 ElementsAre("Request success", "ClickMG com.example.carrotrocket", "ClickNG com.example.carrotrocket"));
     EXPECT_TRUE(logged("Open market://details?id=com.example.carrotrocket"));
