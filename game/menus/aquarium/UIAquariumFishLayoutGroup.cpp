@@ -8,6 +8,7 @@
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/carry/UISellWindow.h"
+#include "game/ui/widgets/SizeStars.h"
 #include "game/world/aquarium/AquariumScene.h"
 #include "game/world/field/MapManager.h"
 
@@ -56,8 +57,7 @@ void UIAquariumFishLayoutGroupItem::refresh()
     m_fishIcon->setSprite(row ? ResourceManager::instance().getSprite(row->spriteName) : Sprite());
     m_fishIcon->object().setActive(row != nullptr);
     m_imgGaugeBg->object().setActive(row != nullptr);
-    for (int i = 0; i < std::ssize(m_imgStars); ++i)
-        m_imgStars[i]->object().setActive(row && i < static_cast<int>(row->eSizeType));
+    showSizeStars(m_imgStars, row ? row->eSizeType : eSizeType::None);
 }
 
 Routine UIAquariumFishLayoutGroupItem::coUpdateGauge()

@@ -13,6 +13,7 @@
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/text/TextExtension.h"
+#include "game/ui/widgets/SizeStars.h"
 
 namespace {
 
@@ -168,8 +169,7 @@ void UIBossQuestTabWindow::showFacts(const BossQuestRow& row)
                            engine::format("{0} {1}", StringHelper::get(rowOf<MapRow>(row.mapId).mapNameId),
                                           StringHelper::getRichText(row.nameColor, StringHelper::get(fish.nameId))));
     m_textRewardGold->setText(ExtensionHelper::intComma(row.reward));
-    for (int i = 0; i < std::ssize(m_imgStars); ++i)
-        m_imgStars[i]->object().setActive(i < static_cast<int>(fish.eSizeType));
+    showSizeStars(m_imgStars, fish.eSizeType);
 }
 
 void UIBossQuestTabWindow::onGetReward()

@@ -183,18 +183,16 @@ void UIShopAdsLayoutGroupItem::onClick()
     if (offer.isCoolingDown())
         return;
     const bool hasCoolDown = rowOf<AdsSystemRow>(m_shopRow->adsSystemId).intervalTime > 0;
-    GameAdsManager::instance().showAds(placement(),
-                                       [self = Ref(this), offer, hasCoolDown, reward = reward()](bool finished) {
-                                           const bool pays = finished && reward.rewardType == eRewardType::Gold;
-                                           if (pays)
-                                               offer.pay(reward);
-                                           if (pays || (finished && !hasCoolDown))
-                                               offer.logWatched();
-                                           if (self && finished)
-                                               self->refreshTime();
-                                           else if (self)
-                                               self->refreshButtons();
-                                       });
+    const auto onAdOver = [self = Ref(this), offer, hasCoolDown, reward = reward()](bool finished) {
+        const bool pays = finished && reward.rewardType == eRewardType::Gold;
+        if (pays)
+            offer.pay(reward);
+        if (pays || (finished && !hasCoolDown))
+            offer.logWatched();
+        if (self)
+            finished ? self->refreshTime() : self->refreshButtons();
+    };
+    GameAdsManager::instance().showAds(placement(), onAdOver);
 }
 
 eAdsSystem UIShopAdsLayoutGroupItem::placement() const

@@ -12,6 +12,7 @@
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/carry/UISendAquariumWindow.h"
+#include "game/ui/widgets/SizeStars.h"
 
 void UIFishLayoutGroupItem::describe(Fields& fields)
 {
@@ -79,8 +80,7 @@ void UIFishLayoutGroupItem::refresh()
     m_fishIcon->setColor(isKnown() ? Color::white() : Color::black());
     m_objFishMiniIcon->setActive(row.fishType == eFishType::Fish);
     m_objDecoMiniIcon->setActive(row.fishType == eFishType::Deco);
-    for (int i = 0; i < std::ssize(m_imgStars); ++i)
-        m_imgStars[i]->object().setActive(i < static_cast<int>(row.eSizeType));
+    showSizeStars(m_imgStars, row.eSizeType);
 }
 
 void UIFishLayoutGroupItem::onClick()

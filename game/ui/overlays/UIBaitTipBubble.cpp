@@ -5,6 +5,7 @@
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/ui/carry/UIFishLayoutGroup.h"
+#include "game/ui/widgets/SizeStars.h"
 
 void UIBaitTipBubble::describe(Fields& fields)
 {
@@ -18,9 +19,8 @@ void UIBaitTipBubble::initialize(int caughtFishId)
     static constexpr std::array baits = {eSprite::IconGrade1, eSprite::IconGrade2, eSprite::IconGrade3,
                                          eSprite::IconGrade4, eSprite::IconGrade4};
     m_caughtFish->initialize(UIFishLayoutGroupItemCreateData(caughtFishId, true));
-    const int size = static_cast<int>(rowOf<FishRow>(caughtFishId).eSizeType);
-    if (size > 0)
-        m_imgBait->setSprite(ResourceManager::instance().getSprite(baits.at(size - 1)));
-    for (int i = 0; i < std::ssize(m_imgStars); ++i)
-        m_imgStars[i]->object().setActive(i < size);
+    const eSizeType size = rowOf<FishRow>(caughtFishId).eSizeType;
+    if (size > eSizeType::None)
+        m_imgBait->setSprite(ResourceManager::instance().getSprite(baits.at(static_cast<int>(size) - 1)));
+    showSizeStars(m_imgStars, size);
 }

@@ -8,6 +8,7 @@
 #include "game/shell/messages/Messages.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
+#include "game/ui/widgets/SizeStars.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ void UIFailedWindow::initialize(const WindowOptions& createData)
     UIGameWindow::initialize(createData);
     User& user = User::instance();
     m_eRecoverSizeType = user.userStatus().eBaitSize();
-    for (int i = 0; i < std::ssize(m_imgStars); ++i)
-        m_imgStars[i]->object().setActive(i < static_cast<int>(m_eRecoverSizeType));
+    showSizeStars(m_imgStars, m_eRecoverSizeType);
 
     user.userOptionItem().useItem(eAbilityType::BaitGrade);
     if (!user.userOptionItem().isEquip(eAbilityType::BaitGrade))
