@@ -1,4 +1,8 @@
 #include "engine/graphics/Camera.h"
+#include "game/data/tables/RewardTables.h"
+#include "game/data/tables/ShopTables.h"
+#include "game/menus/aquarium/UIAquariumScene.h"
+#include "game/menus/shop/UIShopLayoutGroup.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/world/aquarium/AquariumFieldMap.h"
@@ -6,11 +10,13 @@
 #include "game/world/play/PlayScene.h"
 #include "game/world/rig/Player.h"
 #include "game/world/scenery/DayController.h"
+#include "services/Conditions.h"
 #include "tests/play/FishingTest.h"
 
 namespace {
 
 constexpr int Tank = 1;
+constexpr int NoAdsOffer = 3;
 constexpr int Sardine = 101, Clownfish = 201, Kraken = 620, Anchor = 802;
 
 class AquariumTest : public FishingTest {
@@ -201,6 +207,22 @@ TEST_F(AquariumTest, AnEmptyTankIsNotFedAndWithoutAdsFeedingIsImmediate)
 
     tap("ExitButton");
     enterWith({Sardine});
+    tap("FeedButton");
+    EXPECT_EQ(shown(ePool::FeedEffect), 1);
+}
+
+TEST_F(AquariumTest, BuyingNoAdsEndsTheFeedButtonsWaitForAnAd)
+{
+    services::setBehaviour(services::Request::AdLoad, {services::Behaviour::Stall});
+    enterWith({Sardine});
+    const auto isWaiting = [] { return UIAquariumScene::current()->object().find("AdLoading")->isActive(); };
+    ASSERT_TRUE(isWaiting());
+
+    tap("ShopButton");
+    awaitWindow("UIShopWindow");
+    UIShopInAppLayoutGroupItem::acquire(rowOf<RewardRow>(rowOf<ShopRow>(NoAdsOffer).rewardId));
+    EXPECT_FALSE(isWaiting());
+    tap("UIShopWindow/CloseButton");
     tap("FeedButton");
     EXPECT_EQ(shown(ePool::FeedEffect), 1);
 }

@@ -231,9 +231,10 @@ TEST_F(CastTest, LeavingInMidCastPausesUntilThePlayerResumes)
     game().wait(2);
     EXPECT_EQ(hook().positionVec2(), paused);
 
-    tap("ResumeButton");
+    tap("CountDownButton");
     awaitFishingState("Reeling");
     EXPECT_EQ(game().state().timeScale, 1);
+    EXPECT_TRUE(game().findControl("FishingButton")) << "The HUD is back after the countdown";
 }
 
 TEST_F(CastTest, BackKeyStopsTimeOnlyDuringACast)
