@@ -85,6 +85,18 @@ TEST_F(CastTest, CameraZoomsWithTheCastAndComesHome)
     EXPECT_TRUE(isOn(player().defaultCameraDummy().position()));
 }
 
+TEST_F(CastTest, ACastLandsWithoutASplashWhenThePoolHasNone)
+{
+    stockBay({});
+    putToSea();
+    const auto splashes = GamePoolManager::instance().getPool(ePool::WaterSplashEffect);
+    splashes->initialize("Effect/WaterSplashEffect", 0, /*maxCount=*/0, false, false);
+    while (const auto splash = GamePoolManager::instance().pop<GameBasePool>(ePool::WaterSplashEffect))
+        splash->object().destroy();
+    cast();
+    EXPECT_THAT(splashes->getPopsList(), testing::IsEmpty());
+}
+
 TEST_F(CastTest, HookRestsOnTheFloorAndAJerkLiftsIt)
 {
     stockBay({});

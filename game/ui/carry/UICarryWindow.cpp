@@ -143,7 +143,11 @@ void UICarryWindow::setMode(eMode mode)
     const Ref<Object> coming = mode == eMode::Sell ? m_objSellPanel : m_objSendPanel;
     const Ref<Object> going = mode == eMode::Sell ? m_objSendPanel : m_objSellPanel;
     coming->setActive(true);
-    TweenHelper::fadeCanvasGroup(coming, 0, 1, seconds, true);
+    // The two panels' buttons share their places: a double click on "done" would sell the whole hold.
+    for (const Ref<Object>& panel : {coming, going})
+        panel->getOrAdd<CanvasGroup>().setBlocksTouches(false);
+    TweenHelper::fadeCanvasGroup(coming, 0, 1, seconds, true, Ease::Linear, {},
+                                 [coming] { coming->get<CanvasGroup>()->setBlocksTouches(true); });
     TweenHelper::fadeCanvasGroup(going, 1, 0, seconds, true, Ease::Linear, {}, [going] { going->setActive(false); });
     if (mode == eMode::Sell)
         refreshSellMode();

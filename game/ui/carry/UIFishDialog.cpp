@@ -15,9 +15,8 @@ float crewGoldBonusRate()
 
 std::string crewBonusText(int price)
 {
-    const float rate = crewGoldBonusRate();
-    const auto bonus = static_cast<std::int64_t>(rate * static_cast<float>(price));
-    return rate > 0 && price > 0 ? format("+{0}", ExtensionHelper::longComma(bonus)) : std::string();
+    const auto bonus = static_cast<std::int64_t>(crewGoldBonusRate() * static_cast<float>(price));
+    return bonus > 0 ? format("+{0}", ExtensionHelper::longComma(bonus)) : std::string();
 }
 
 void UIFishDialog::describe(Fields& fields)

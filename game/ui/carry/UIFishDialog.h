@@ -7,7 +7,7 @@ class UIFishLayoutGroupItem;
 
 /// What the equipped crew adds to a sale, as a share of the price.
 float crewGoldBonusRate();
-/// "+70" for what that crew adds to `price`; empty when the crew has no bonus.
+/// "+70" for what that crew adds to `price`; empty when that is nothing.
 std::string crewBonusText(int price);
 
 /// Base of the dialogs about one fish, which all show its icon, name and price.

@@ -126,6 +126,21 @@ void UISuccessWindow::initialize(const WindowOptions& createData)
         m_baitTipBubble->initialize(fishId);
 }
 
+void UISuccessWindow::Dispose(bool disposing)
+{
+    if (isOpen())
+        stowFish();
+    UIFishDialog::Dispose(disposing);
+}
+
+// The bait is spent and the catch recorded, so a fish must not vanish because the game or the scene ends before the
+// player's choice has taken effect.
+void UISuccessWindow::stowFish()
+{
+    if (m_tableId > 0)
+        User::instance().userCarry().addFish(std::exchange(m_tableId, 0));
+}
+
 void UISuccessWindow::runTutorial()
 {
     const bool isFirstCatch = !isTutorialCompleted(eTutorial::Carry);

@@ -15,6 +15,7 @@ class UISuccessWindow : public UIFishDialog {
 public:
     void describe(Fields& fields) override;
     void initialize(const WindowOptions& createData) override;
+    void Dispose(bool disposing = true) override;
 
     void onCarray();
     void onUseBait();
@@ -22,8 +23,10 @@ public:
 
 private:
     void whenCreated() override;
+    void whenAppQuits() override { stowFish(); }
     void onFadeOpenDone() override;
     void runTutorial();
+    void stowFish();
 
     Ref<UIBaitTipBubble> m_baitTipBubble;
     Ref<Object> m_objTipButton;

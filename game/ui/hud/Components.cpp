@@ -1,16 +1,12 @@
 #include "game/ui/hud/Components.h"
 
-#include "game/ui/carry/UICarryWindow.h"
-#include "game/ui/carry/UISellWindow.h"
-#include "game/ui/carry/UISendAquariumWindow.h"
-#include "game/ui/catch/UISuccessWindow.h"
-#include "game/ui/chest/UIChestGainEvent.h"
-#include "game/ui/chest/UIPlayChestNotificator.h"
 #include "game/ui/hud/Bubbles.h"
+#include "game/ui/hud/CastingDisplays.h"
+#include "game/ui/hud/UIPlayBottom.h"
 #include "game/ui/hud/UIPlayScene.h"
+#include "game/ui/hud/UIPlayTop.h"
+#include "game/ui/hud/UITouchPanel.h"
 #include "game/ui/hud/UITriggerTextEffect.h"
-#include "game/ui/radar/UIFishInfoEffect.h"
-#include "game/ui/radar/UIPlayRadarButton.h"
 
 void registerHudComponents()
 {
@@ -27,17 +23,4 @@ void registerHudComponents()
     registerComponent<UITipWordBubble>("UITipWordBubble");
     registerComponent<UINoAdsBubble>("UINoAdsBubble");
     registerComponent<UITriggerTextEffect>("UITriggerTextEffect");
-
-    registerComponent<UIPlayRadarButton>("UIPlayRadarButton");
-    registerComponent<UIFishInfoEffect>("UIFishInfoEffect");
-    registerComponent<UIPlayChestNotificator>("UIPlayChestNotificator");
-    registerComponent<UIPlayChestNotificatorItem>("UIPlayChestNotificatorItem");
-    registerComponent<UIChestGainItem>("UIChestGainItem");
-
-    registerComponent<UIFishLayoutGroup>("UIFishLayoutGroup");
-    registerComponent<UIFishLayoutGroupItem>("UIFishLayoutGroupItem");
-    registerComponent<UICarryWindow>("UICarryWindow");
-    registerComponent<UISellWindow>("UISellWindow");
-    registerComponent<UISendAquariumWindow>("UISendAquariumWindow");
-    registerComponent<UISuccessWindow>("UISuccessWindow");
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/user/User.h"
+#include "game/menus/shop/Payments.h"
 #include "game/shell/ads/GameAdsManager.h"
 #include "game/shell/analytics/FirebaseAnalytics.h"
 #include "game/shell/helpers/ExtensionHelper.h"
@@ -129,9 +130,7 @@ void UIQuestLayoutGroupItem::onGetReward()
 {
     if (!quests().isCompleted(m_questRow->eQuestSlot))
         return;
-    User::instance().userCurrency().increaseGold(m_questRow->reward);
-    gameUI().openGoldToastWindow(StringHelper::get(eString::MsgAcquire, StringHelper::get(eString::Gold)),
-                                 m_questRow->reward);
+    grantGold(m_questRow->reward);
     completeQuest();
 }
 

@@ -24,7 +24,7 @@ private:
 
 class StartAreaTrigger : public AreaTrigger {};
 
-/// The harbour, where fish can be sold.
+/// The harbour.
 class PortAreaTrigger : public AreaTrigger {
 public:
     void setActive(bool active) { object().setActive(active); }

@@ -28,7 +28,7 @@ public:
     Object& castingStartPointDummy() const { return *m_castingStartPointDummy; }
     Object& castingEndPointDummy() const { return *m_castingEndPointDummy; }
     PortAreaTrigger& portAreaTrigger() const { return *m_portAreaTrigger; }
-    /// Whether the boat touches the port's area, where fish can be sold.
+    /// Whether the boat touches the port's area.
     bool isInPort() const;
 
 private:

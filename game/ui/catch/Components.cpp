@@ -1,0 +1,8 @@
+#include "game/ui/catch/Components.h"
+
+#include "game/ui/catch/UISuccessWindow.h"
+
+void registerCatchComponents()
+{
+    registerComponent<UISuccessWindow>("UISuccessWindow");
+}
