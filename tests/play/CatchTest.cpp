@@ -29,6 +29,7 @@ protected:
 
 TEST_F(CatchTest, AFishIsNotLostWhenTheGameOrTheSceneEndsUnderItsWindow)
 {
+    user().userInfo().setAskReview(true);
     putToSea();
     landFish();
     game().restart();
