@@ -13,6 +13,8 @@ namespace engine {
 struct Display::Textures {
     SpriteCache sprites;
     std::unique_ptr<DeviceTexture> screen, blurFrom, blurTo;
+    /// Of the world whose blurred picture `blurFrom` holds.
+    std::optional<size_t> blurredFingerprint;
 };
 
 namespace {
@@ -31,6 +33,26 @@ DeviceTexture& fitTarget(std::unique_ptr<DeviceTexture>& target, const std::shar
         target = std::make_unique<DeviceTexture>(device, static_cast<int>(size.x), static_cast<int>(size.y),
                                                  DeviceTexture::Use::Target);
     return *target;
+}
+
+/// Software OpenGL compiles a program for each way of drawing when it first meets it, which takes up to three frames'
+/// time. So it meets them all at the start: on the window and off it, and with a texture of a power of two and without.
+void warmUp(const std::shared_ptr<Device>& device)
+{
+    const DeviceTexture target(device, 3, 3, DeviceTexture::Use::Target);
+    const DeviceTexture odd(device, 3, 3, DeviceTexture::Use::Drawing), even(device, 4, 4, DeviceTexture::Use::Drawing);
+    const DeviceVertex corners[] = {{0, 0}, {3, 0}, {0, 3}};
+    static constexpr int Triangle[] = {0, 1, 2};
+    for (const bool onWindow : {false, true}) {
+        if (onWindow && device->isOffScreen())
+            break;
+        device->setTarget(onWindow ? nullptr : &target);
+        device->draw(nullptr, corners, Triangle, std::nullopt);
+        for (const DeviceTexture* texture : {static_cast<const DeviceTexture*>(nullptr), &odd, &even})
+            device->draw(texture, corners, Triangle, Blend::Normal);
+        device->read(1, 1);
+    }
+    device->setTarget(nullptr);
 }
 
 bool isBlurred()
@@ -53,7 +75,11 @@ void Display::attach(std::shared_ptr<Device> device)
 {
     m_device = std::move(device);
     m_textures = std::make_shared<Textures>(Textures{SpriteCache(m_device)});
-    Stage::current().sceneUnloaded.connect(this, [this] { m_textures->sprites.clear(); });
+    Stage::current().sceneUnloaded.connect(this, [this] {
+        m_textures->sprites.clear();
+        m_textures->blurredFingerprint.reset();
+    });
+    warmUp(m_device);
 }
 
 void Display::drawFrame()
@@ -116,6 +142,13 @@ void Display::drawView(Vec2 size, Vec2 screenSize)
 void Display::drawBlurredWorld(Vec2 screenSize)
 {
     const Vec2 size = wholePixels(screenSize * BlurHeight / screenSize.y);
+    // Behind most windows time stands still, but even then the world can change: a boat is bought, say.
+    std::optional<size_t> fingerprint;
+    if (Time::scale() == 0)
+        fingerprint = m_device->fingerprint([&] { drawView(size, screenSize); });
+    if (std::exchange(m_textures->blurredFingerprint, fingerprint) == fingerprint && fingerprint)
+        return;
+
     fitTarget(m_textures->blurTo, m_device, size);
     m_device->setTarget(&fitTarget(m_textures->blurFrom, m_device, size));
     drawView(size, screenSize);

@@ -1,6 +1,7 @@
 #include "engine/graphics/Painter.h"
 
 #include "engine/graphics/AtlasFormat.h"
+#include "engine/graphics/PatchedGrid.h"
 #include "engine/graphics/device/Pixels.h"
 #include "engine/graphics/device/SpriteCache.h"
 
@@ -13,12 +14,17 @@ struct Painter::Batch {
     std::shared_ptr<Texture> texture;
     DeviceTexture* onDevice = nullptr;
     Blend blend = Blend::Normal;
+    /// Every vertex so far hides what is behind it.
+    bool isOpaque = true;
     std::vector<DeviceVertex> vertices;
     std::vector<int> indices;
     std::vector<int> gridIndices;
 };
 
 namespace {
+
+/// A sprite that covers fewer pixels is not worth cutting into patches.
+constexpr float FewestPatchedPixels = 20000;
 
 Rect intersection(const Rect& a, const Rect& b)
 {
@@ -38,8 +44,12 @@ Rect boundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*member)
 }
 
 /// The largest copy of a baked sprite that linear filtering can show on `pixels` without skipping any of its texels.
-int levelFor(const Sprite::Data& data, const Rect& uvBounds, float pixels)
+int levelFor(const Sprite::Data& data, const Affine& toScreen, std::span<const Vertex> vertices)
 {
+    if (!data.baked)
+        return 0;
+    const Rect bounds = boundsOf(vertices, &Vertex::position), uvBounds = boundsOf(vertices, &Vertex::uv);
+    const float pixels = bounds.width * bounds.height * std::abs(toScreen.determinant());
     constexpr float MostTexelsPerPixel = 2.15f * 2.15f;
     const Vec2 texels = uvBounds.size() / data.content.size() * Vec2(data.baked->width, data.baked->height);
     int level = 0;
@@ -128,8 +138,7 @@ void Painter::drawPart(const Sprite& sprite, const Rect& part, const Affine& toS
     const float right = shown.x + shown.width, top = shown.y + shown.height;
     const Vertex corners[] = {corner(shown.x, shown.y), corner(right, shown.y), corner(shown.x, top),
                               corner(right, top)};
-    static constexpr int Quad[] = {0, 1, 2, 2, 1, 3};
-    addMesh(sprite, toScreen, corners, Quad, paint);
+    drawGrid(sprite, toScreen, corners, 2, paint);
 }
 
 void Painter::drawSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
@@ -152,7 +161,7 @@ void Painter::drawGrid(const Sprite& sprite, const Affine& toScreen, std::span<c
                        const Paint& paint)
 {
     const int rows = columns > 1 ? static_cast<int>(vertices.size()) / columns : 0;
-    if (rows < 2)
+    if (rows < 2 || drawInPatches(sprite, toScreen, vertices, columns, paint))
         return;
     m_batch->gridIndices.resize(static_cast<size_t>(rows - 1) * (columns - 1) * 6);
     int* out = m_batch->gridIndices.data();
@@ -161,6 +170,30 @@ void Painter::drawGrid(const Sprite& sprite, const Affine& toScreen, std::span<c
             for (const int offset : {0, 1, columns, columns, 1, columns + 1})
                 *out++ = first + offset;
     drawMesh(sprite, toScreen, vertices, m_batch->gridIndices, paint);
+}
+
+bool Painter::drawInPatches(const Sprite& sprite, const Affine& toScreen, std::span<const Vertex> vertices, int columns,
+                            const Paint& paint)
+{
+    const Sprite::Data& data = sprite.data();
+    if (!data.baked || data.texture || paint.grey > 0 || paint.color.a <= 0)
+        return false;
+    const Rect shown = intersection(toScreen.bounds(boundsOf(vertices, &Vertex::position)), clip());
+    if (shown.width * shown.height < FewestPatchedPixels || !PatchedGrid::isUpright(toScreen, vertices, columns))
+        return false;
+
+    const int level = levelFor(data, toScreen, vertices);
+    const PatchedGrid grid(m_cache.patches(*data.baked, level), data.content, data.baked->sizeAt(level), toScreen,
+                           vertices, columns, clip());
+    append(sprite, level, {}, grid.textured.vertices, grid.textured.indices, paint);
+    for (const PatchedGrid::Pieces* plain : {&grid.translucent, &grid.opaque}) {
+        if (plain->indices.empty())
+            continue;
+        flush();
+        append({}, 0, {}, plain->vertices, plain->indices, paint);
+        flush();
+    }
+    return true;
 }
 
 void Painter::drawMesh(const Sprite& sprite, const Affine& toScreen, std::span<const Vertex> vertices,
@@ -192,8 +225,7 @@ void Painter::addMesh(const Sprite& sprite, const Affine& toScreen, std::span<co
 {
     if (indices.empty() || paint.color.a <= 0 || clip().width <= 0 || clip().height <= 0)
         return;
-    const Rect bounds = boundsOf(vertices, &Vertex::position);
-    if (!toScreen.bounds(bounds).intersects(clip()))
+    if (!toScreen.bounds(boundsOf(vertices, &Vertex::position)).intersects(clip()))
         return;
     if (paint.grey > 0 && sprite) {
         if (paint.grey < 1)
@@ -201,9 +233,15 @@ void Painter::addMesh(const Sprite& sprite, const Affine& toScreen, std::span<co
         const Color color = paint.color.withAlpha(paint.color.a * clamp01(paint.grey));
         return addMesh(greyOf(sprite), toScreen, vertices, indices, {color, paint.blend});
     }
+    append(sprite, levelFor(sprite.data(), toScreen, vertices), toScreen, vertices, indices, paint);
+}
+
+void Painter::append(const Sprite& sprite, int level, const Affine& toScreen, std::span<const Vertex> vertices,
+                     std::span<const int> indices, const Paint& paint)
+{
+    if (indices.empty())
+        return;
     const Sprite::Data& data = sprite.data();
-    const float pixels = bounds.width * bounds.height * std::abs(toScreen.determinant());
-    const int level = data.baked ? levelFor(data, boundsOf(vertices, &Vertex::uv), pixels) : 0;
     const Rect region = select(sprite, level, paint.blend);
 
     // From a place on the sprite to one on the texture, whose y runs down.
@@ -218,6 +256,7 @@ void Painter::addMesh(const Sprite& sprite, const Affine& toScreen, std::span<co
     for (const Vertex& vertex : vertices) {
         const Vec2 position = toScreen.point(vertex.position);
         const Color color = vertex.color * paint.color;
+        m_batch->isOpaque &= color.a >= 1 && paint.blend == Blend::Normal;
         const float weight = premultiply ? clamp01(color.a) : 1;
         m_batch->vertices.push_back({position.x, m_screenSize.y - position.y, toByte(color.r * weight),
                                      toByte(color.g * weight), toByte(color.b * weight), toByte(covers ? color.a : 0),
@@ -254,8 +293,7 @@ Rect Painter::select(const Sprite& sprite, int level, Blend blend)
         corner = m_cache.place(*data.baked, level).value();
     }
     batch.onDevice = &m_cache.texture();
-    return Rect::between(*corner,
-                         *corner + Vec2(data.baked->width, data.baked->height) / static_cast<float>(1 << level));
+    return Rect::between(*corner, *corner + data.baked->sizeAt(level));
 }
 
 void Painter::beginPlain()
@@ -268,7 +306,9 @@ void Painter::flush()
 {
     Batch& batch = *m_batch;
     if (!batch.indices.empty())
-        m_device->draw(batch.onDevice, batch.vertices, batch.indices, batch.blend);
+        m_device->draw(batch.onDevice, batch.vertices, batch.indices,
+                       batch.isOpaque && !batch.onDevice ? std::nullopt : std::optional(batch.blend));
+    batch.isOpaque = true;
     batch.vertices.clear();
     batch.indices.clear();
     batch.texture = nullptr;

@@ -28,9 +28,9 @@ struct Vertex {
 };
 
 /// Draws triangles, in as few calls of the device as their order allows: all baked sprites share a texture, and only
-/// another texture or clip rectangle costs a call. Screen positions are pixels from the lower left corner, as the
-/// finger's are. Every shape is given in a space of the caller's, with the map from there to the screen. An empty
-/// sprite draws plain colour.
+/// another texture, another clip rectangle or a large plain area costs a call. Screen positions are pixels from the
+/// lower left corner, as the finger's are. Every shape is given in a space of the caller's, with the map from there to
+/// the screen. An empty sprite draws plain colour.
 class Painter {
 public:
     Painter(std::shared_ptr<Device> device, SpriteCache& cache, Vec2 screenSize);
@@ -69,6 +69,11 @@ private:
 
     void addMesh(const Sprite& sprite, const Affine& toScreen, std::span<const Vertex> vertices,
                  std::span<const int> indices, const Paint& paint);
+    /// False when the sheet is too small for that, or slanted.
+    bool drawInPatches(const Sprite& sprite, const Affine& toScreen, std::span<const Vertex> vertices, int columns,
+                       const Paint& paint);
+    void append(const Sprite& sprite, int level, const Affine& toScreen, std::span<const Vertex> vertices,
+                std::span<const int> indices, const Paint& paint);
     /// Makes the batch ready for a mesh, and gives the place of the sprite's pixels on its texture.
     Rect select(const Sprite& sprite, int level, Blend blend);
     void applyClip();

@@ -47,6 +47,7 @@ struct BakedImage {
     /// Where each level begins in the file, and where the last one ends.
     std::vector<int> offsets;
 
+    Vec2 sizeAt(int level) const { return Vec2(width, height) / static_cast<float>(1 << level); }
     /// Premultiplied, with the padding. A damaged file is logged, and gives transparent pixels.
     std::vector<std::uint8_t> load(int level) const;
 };

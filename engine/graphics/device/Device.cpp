@@ -118,15 +118,19 @@ void Device::setClip(const std::optional<PixelRect>& clip)
 
 void Device::clear(Color color)
 {
+    if (addToFingerprint(std::as_bytes(std::span(&color, 1))))
+        return;
     SDL_SetRenderDrawColor(m_renderer, toByte(color.r), toByte(color.g), toByte(color.b), 255);
     SDL_RenderClear(m_renderer);
 }
 
 void Device::draw(const DeviceTexture* texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
-                  Blend blend)
+                  std::optional<Blend> blend)
 {
+    if (addToFingerprint(std::as_bytes(vertices)))
+        return;
     const SDL_BlendMode straight = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const SDL_BlendMode mode = m_premultiplied ? premultipliedBlend() : straight;
+    const SDL_BlendMode mode = !blend ? SDL_BLENDMODE_NONE : m_premultiplied ? premultipliedBlend() : straight;
     if (texture)
         SDL_SetTextureBlendMode(texture->m_texture, mode);
     else
@@ -137,13 +141,32 @@ void Device::draw(const DeviceTexture* texture, std::span<const DeviceVertex> ve
     ++m_drawCalls;
 }
 
+size_t Device::fingerprint(const Action& drawing)
+{
+    m_fingerprint = 0;
+    log::guarded(drawing);
+    return *std::exchange(m_fingerprint, std::nullopt);
+}
+
+bool Device::addToFingerprint(std::span<const std::byte> bytes)
+{
+    if (m_fingerprint) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        m_fingerprint = *m_fingerprint * 31 + std::hash<std::string_view>()(text);
+    }
+    return m_fingerprint.has_value();
+}
+
+// Blended like any sprite, as software OpenGL would stop to compile a program for any other way.
 void Device::stretch(const DeviceTexture& texture, Vec2 size, Vec2 shift, float alpha)
 {
-    SDL_SetTextureBlendMode(texture.m_texture, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(texture.m_texture, toByte(alpha));
-    const SDL_FRect area{shift.x, shift.y, size.x, size.y};
-    SDL_RenderCopyF(m_renderer, texture.m_texture, nullptr, &area);
-    ++m_drawCalls;
+    const std::uint8_t opacity = toByte(alpha), tint = m_premultiplied ? opacity : 255;
+    const auto corner = [&](float u, float v) {
+        return DeviceVertex{shift.x + size.x * u, shift.y + size.y * v, tint, tint, tint, opacity, u, v};
+    };
+    const DeviceVertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+    static constexpr int Quad[] = {0, 1, 2, 2, 1, 3};
+    draw(&texture, corners, Quad, Blend::Normal);
 }
 
 Picture Device::read(int width, int height)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/Texture.h"
 
@@ -60,9 +61,12 @@ public:
     void setTarget(const DeviceTexture* target);
     void setClip(const std::optional<PixelRect>& clip);
     void clear(Color color);
+    /// Without a blend the triangles replace what is behind them, which software OpenGL then leaves undrawn.
     void draw(const DeviceTexture* texture, std::span<const DeviceVertex> vertices, std::span<const int> indices,
-              Blend blend);
-    /// Stretches `texture` over the whole target, which is `size` pixels, moved by `shift` pixels.
+              std::optional<Blend> blend);
+    /// Runs `drawing` without drawing anything, and gives a number that differs when its picture would.
+    size_t fingerprint(const Action& drawing);
+    /// Stretches an opaque `texture` over the whole target, which is `size` pixels, moved by `shift` pixels.
     void stretch(const DeviceTexture& texture, Vec2 size, Vec2 shift, float alpha);
     /// The top left corner of the target, once all drawing is done.
     Picture read(int width, int height);
@@ -74,6 +78,9 @@ public:
 private:
     friend class DeviceTexture;
 
+    /// False when no fingerprint is being taken.
+    bool addToFingerprint(std::span<const std::byte> bytes);
+
     Device(const std::string& title, Vec2 size, bool offScreen);
 
     SDL_Window* m_window = nullptr;
@@ -81,6 +88,8 @@ private:
     bool m_offScreen;
     bool m_premultiplied = false;
     int m_drawCalls = 0;
+    /// Set while one is being taken.
+    std::optional<size_t> m_fingerprint;
 };
 
 } // namespace engine

@@ -42,6 +42,16 @@ std::optional<Vec2> SpriteCache::place(const BakedImage& image, int level)
     return m_places[{&image, level}] = Vec2(cell->x + atlas::Padding, cell->y + atlas::Padding);
 }
 
+const std::vector<Patch>& SpriteCache::patches(const BakedImage& image, int level)
+{
+    const auto [entry, isNew] = m_patches.try_emplace({&image, level});
+    if (isNew) {
+        const glm::ivec2 size(glm::ceil(image.sizeAt(level)));
+        entry->second = findPatches(image.load(level), size.x, size.y);
+    }
+    return entry->second;
+}
+
 void SpriteCache::clear()
 {
     m_places.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/device/Device.h"
+#include "engine/graphics/device/Patches.h"
 
 #include <map>
 
@@ -18,6 +19,8 @@ public:
     DeviceTexture& texture();
     /// Where the top left corner of that copy is, loading it if need be. Nothing when the cache is full.
     std::optional<Vec2> place(const BakedImage& image, int level);
+    /// Of that copy; found when they are first asked for, and kept.
+    const std::vector<Patch>& patches(const BakedImage& image, int level);
     /// Makes room by forgetting every sprite. Whatever is to be drawn with them must have gone to the device.
     void clear();
 
@@ -27,6 +30,7 @@ private:
     std::shared_ptr<Device> m_device;
     std::unique_ptr<DeviceTexture> m_texture;
     std::map<std::pair<const BakedImage*, int>, Vec2> m_places;
+    std::map<std::pair<const BakedImage*, int>, std::vector<Patch>> m_patches;
     /// For each column of the grid, its first free row.
     std::vector<int> m_filledTo;
 };
