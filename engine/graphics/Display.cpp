@@ -85,6 +85,7 @@ void Display::attach(std::shared_ptr<Device> device)
 void Display::drawFrame()
 {
     const bool offScreen = device().isOffScreen();
+    m_mayPostpone = true;
     draw(offScreen);
     if (offScreen)
         m_device->read(1, 1);
@@ -94,6 +95,7 @@ void Display::drawFrame()
 
 Picture Display::captureScreen()
 {
+    m_mayPostpone = false;
     draw(true);
     Picture picture = m_device->read(m_textures->screen->width(), m_textures->screen->height());
     m_device->setTarget(nullptr);

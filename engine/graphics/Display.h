@@ -20,6 +20,8 @@ public:
     void drawFrame();
     /// Draws the scene as it stands and gives the picture.
     Picture captureScreen();
+    /// The picture being drawn is one of a stream, so what is costly may be left to the next. Not so a captured one.
+    bool mayPostpone() const { return m_mayPostpone; }
     /// Calls of the device in the last frame that was drawn.
     int drawCalls() const { return m_drawCalls; }
 
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<Device> m_device;
     std::shared_ptr<Textures> m_textures;
     int m_drawCalls = 0;
+    bool m_mayPostpone = false;
 };
 
 } // namespace engine

@@ -4,14 +4,30 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTree.h"
 
+#include <chrono>
+#include <unordered_set>
+
 namespace engine {
 namespace {
+
+using Graphics = std::unordered_set<const Graphic*>;
+
+/// What appears may first have to be shaped, rasterised or read from a file, and a whole window of that would stop the
+/// game for several frames. So a frame spends this long on it and leaves the rest to the next, while the window is
+/// still faint. What is on the screen already is always drawn.
+constexpr auto NewcomersTime = std::chrono::milliseconds(10);
 
 /// Draws the canvases once. Text and sprites lie in different textures, so labels wait until something is about to
 /// cover them: a row of captioned buttons then costs two calls of the device rather than two for each button.
 class UiPass {
 public:
-    explicit UiPass(Painter& painter) : m_painter(painter), m_clip(painter.clip()) { m_painter.pushClip(m_clip); }
+    /// `shown` holds the graphics of the last pass, and is left holding those of this one.
+    UiPass(Painter& painter, Graphics& shown)
+        : m_painter(painter), m_clip(painter.clip()), m_shownBefore(std::exchange(shown, {})), m_shown(shown)
+    {
+        m_shown.reserve(m_shownBefore.size());
+        m_painter.pushClip(m_clip);
+    }
     UiPass(const UiPass&) = delete;
     ~UiPass()
     {
@@ -39,6 +55,9 @@ private:
         if (graphic.color().a <= 0 || !state.toScreen.bounds(graphic.widget().rect()).intersects(state.clip))
             return;
         clipTo(state.clip);
+        if (!m_shownBefore.contains(&graphic) && Display::current().mayPostpone())
+            return drawNewcomer(graphic, state);
+        m_shown.insert(&graphic);
         const Rect bounds = state.toScreen.bounds(graphic.drawnRect());
         if (dynamic_cast<Label*>(&graphic)) {
             m_waiting.push_back({&graphic, &state, bounds});
@@ -47,6 +66,17 @@ private:
         if (std::ranges::any_of(m_waiting, [&](const WaitingLabel& label) { return label.bounds.intersects(bounds); }))
             drawWaitingLabels();
         graphic.draw(m_painter, state);
+    }
+
+    void drawNewcomer(Graphic& graphic, const UiState& state)
+    {
+        if (m_spentOnNewcomers >= NewcomersTime)
+            return;
+        m_shown.insert(&graphic);
+        drawWaitingLabels();
+        const auto start = std::chrono::steady_clock::now();
+        graphic.draw(m_painter, state);
+        m_spentOnNewcomers += std::chrono::steady_clock::now() - start;
     }
 
     void drawRenderer(Renderer& renderer, const UiState& state)
@@ -76,21 +106,29 @@ private:
     Painter& m_painter;
     Rect m_clip;
     std::vector<WaitingLabel> m_waiting;
+    const Graphics m_shownBefore;
+    Graphics& m_shown;
+    std::chrono::nanoseconds m_spentOnNewcomers{0};
 };
 
-void drawUi(Painter& painter)
+void drawUi(Painter& painter, Graphics& shown)
 {
     layOutUi();
     const std::vector<UiNode> nodes = flattenUi(true, [](Component& component) {
         return dynamic_cast<Graphic*>(&component) || dynamic_cast<Renderer*>(&component);
     });
-    UiPass pass(painter);
+    UiPass pass(painter, shown);
     for (const UiNode& node : nodes)
         log::guarded([&] { pass.draw(node); });
 }
 
 struct UiDrawing : Tracked {
-    UiDrawing() { Display::current().drawOverlay.connect(this, drawUi); }
+    UiDrawing()
+    {
+        Display::current().drawOverlay.connect(this, [this](Painter& painter) { drawUi(painter, shown); });
+    }
+
+    Graphics shown;
 };
 
 } // namespace

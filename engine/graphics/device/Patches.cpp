@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 /// How far a plain patch may stray from the pixels that it stands for, out of 255.
-constexpr float Tolerance = 1.5f;
+constexpr float Tolerance = 2;
 /// A picture is cut into about this many cells along its longer side.
 constexpr int CellsAlong = 64, SmallestCell = 4;
 

@@ -68,6 +68,36 @@ TEST_F(PainterTest, TransparentPixelsLeaveNoDarkFringe)
     EXPECT_THAT(pixel(50, 50), isNear(255, 255, 255));
 }
 
+TEST_F(PainterTest, ALargeSpriteLooksTheSameWhenItsPlainPatchesAreDrawnWithoutTexture)
+{
+    app().setScreenSize({900, 600});
+    m_camera->setBackground({0.9f, 0.1f, 0.6f, 1});
+    const Affine mirrored{{-1, 0}, {0, 1}, {900, 0}};
+    for (const char* name : {"ui_panel", "kelp_ridge_far"}) {
+        const Sprite baked = Sprite::find(name);
+        const Sprite whole = changed(Sprite::fromPicture(baked.picture()), [&](Sprite::Data& data) {
+            data.size = baked.size();
+            data.content = baked.data().content;
+            data.border = baked.data().border;
+        });
+        for (const Paint& paint : {Paint{}, Paint{{1, 0.5f, 1, 0.7f}}}) {
+            const auto draw = [&](const Sprite& sprite) {
+                shoot([&](Painter& painter) {
+                    painter.drawSliced(sprite, mirrored, {-30.3f, 20.6f, 900, 550}, paint);
+                });
+                return std::pair(m_picture.pixels, Display::current().drawCalls());
+            };
+            const auto [expected, wholeCalls] = draw(whole);
+            const auto [patched, patchedCalls] = draw(baked);
+            EXPECT_GT(patchedCalls, wholeCalls) << name << " was not drawn in patches";
+            int furthest = 0;
+            for (size_t i = 0; i < expected.size(); ++i)
+                furthest = std::max(furthest, std::abs(expected[i] - patched[i]));
+            EXPECT_LE(furthest, 4) << name;
+        }
+    }
+}
+
 TEST_F(PainterTest, NineSliceKeepsItsBorderAndShrinksItToFit)
 {
     const Picture frame = paint(30, 30, [](int x, int y) { return x < 10 || y < 5 ? Red : Green; });

@@ -1,5 +1,6 @@
 #include "engine/graphics/CullingGroup.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/renderers/ParticleSystem.h"
 #include "engine/graphics/renderers/SpriteRenderer.h"
 #include "tests/engine/graphics/PictureTest.h"
@@ -113,6 +114,20 @@ TEST_F(WorldDrawingTest, BlurSoftensTheWorldButNotWhatIsDrawnOverIt)
     blur.setEnabled(false);
     shoot();
     EXPECT_THAT(pixel(360, 359), isNear(0, 0, 0));
+}
+
+TEST_F(WorldDrawingTest, AStillWorldIsBlurredOnceAndAgainWhenItChanges)
+{
+    const auto band = spawn(R"({"GradientBand": {"stops": [{"y": 0}, {"y": 9}]}})")->get<Renderer>();
+    m_camera->object().add<CameraBlur>();
+    Time::setScale(0);
+    shoot();
+    shoot();
+    EXPECT_EQ(Display::current().drawCalls(), 1);
+    EXPECT_THAT(pixel(50, 90), isNear(255, 255, 255));
+    band->setColor({1, 0, 0, 1});
+    shoot();
+    EXPECT_THAT(pixel(50, 90), isNear(255, 0, 0));
 }
 
 TEST_F(WorldDrawingTest, ABurstStartsWhereTheEffectIsPutAndFliesOnItsOwn)

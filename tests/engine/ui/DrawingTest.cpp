@@ -4,6 +4,8 @@
 #include "engine/ui/text/GlyphCache.h"
 #include "tests/engine/ui/UiTest.h"
 
+#include <thread>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -127,6 +129,28 @@ TEST_F(UiDrawingTest, TextIsRasterisedOnlyForNewPixelSizes)
     capture();
     EXPECT_GT(cache.rasterised(), before);
     EXPECT_NEAR(litPixels(), 4 * lit, lit / 2);
+}
+
+TEST_F(UiDrawingTest, WhatIsSlowToAppearIsSpreadOverFramesButNeverMissingFromACapture)
+{
+    struct Slow : Graphic {
+        void draw(Painter&, const UiState&) override
+        {
+            ++draws;
+            std::this_thread::sleep_for(std::chrono::milliseconds(11));
+        }
+        int draws = 0;
+    };
+    build(R"("A": {"Widget": {}}, "B": {"Widget": {}}, "C": {"Widget": {}}, "D": {"Widget": {}})");
+    std::vector<Ref<Slow>> slow;
+    for (const char* name : {"A", "B", "C", "D"})
+        slow.emplace_back(object(name).add<Slow>());
+    const auto draws = [&] { return std::array{slow[0]->draws, slow[1]->draws, slow[2]->draws, slow[3]->draws}; };
+    Display::current().drawFrame();
+    Display::current().drawFrame();
+    EXPECT_THAT(draws(), ElementsAre(2, 1, 0, 0));
+    capture();
+    EXPECT_THAT(draws(), ElementsAre(3, 2, 1, 1));
 }
 
 TEST_F(UiDrawingTest, CaptionsShareABatchButStayUnderWhatCoversThem)

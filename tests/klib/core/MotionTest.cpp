@@ -198,6 +198,29 @@ TEST_F(RopeTest, GravityAndCarriedMotionAreEachScaledByTheStepOnce)
     EXPECT_EQ(verlet.particles[0]->pos.y, -4.5f);
 }
 
+TEST_F(RopeTest, AStepIsExactlySixtyPassesOverTheLinksAndThenThePins)
+{
+    const auto makeRope = [] {
+        Verlet rope;
+        rope.setGravity(Vec3(0));
+        for (int i = 0; i < 8; ++i)
+            rope.particles.push_back(std::make_shared<VerletParticle>(Vec3(i * 0.5f, i % 3 * 0.2f, 0)));
+        for (int i = 1; i < 8; ++i)
+            rope.constraints.push_back(
+                std::make_shared<DistanceConstraint>(rope.particles[i - 1], rope.particles[i], 500));
+        for (const int pinned : {0, 5})
+            rope.constraints.push_back(std::make_shared<PinConstraint>(rope.particles[pinned]));
+        return rope;
+    };
+    Verlet stepped = makeRope(), byHand = makeRope();
+    stepped.ForceUpdate(0.02f);
+    for (int pass = 0; pass < 60; ++pass)
+        for (const auto& constraint : byHand.constraints)
+            constraint->Relax(0.02f, 1.f / 60);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(stepped.particles[i]->pos, byHand.particles[i]->pos) << i;
+}
+
 TEST_F(RopeTest, SagsBetweenItsPinsUntilOneLetsGo)
 {
     m_rope.buildVerlet(5, {0, -2, 0}, 0.9f, {{9, 9, 0}});
