@@ -24,19 +24,21 @@ std::string clockOf(double seconds)
     return format("{0}:{1:D2}:{2:D2}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
+/// Prints the timeline. LUREWICK_DIARY adds every cast and sale, for whoever tunes the tables.
+void printEntry(const Angler::Entry& entry)
+{
+    const char* const verbs[] = {"caught", "baited with", "missed", "sold", "bought", "reached", "beat"};
+    if (entry.kind >= Kind::Purchase || std::getenv("LUREWICK_DIARY"))
+        std::cout << format("{0} {1} {2}", clockOf(entry.seconds), verbs[static_cast<int>(entry.kind)], entry.what)
+                  << (entry.gold ? format(" ({0})", entry.gold) : "") << std::endl;
+}
+
 class AnglerTest : public PlayTest {
 protected:
-    AnglerTest() : PlayTest(seeded()) {}
+    AnglerTest() : PlayTest(seeded()) { m_angler.onEntry = printEntry; }
 
-    // LUREWICK_DIARY adds every cast and sale, for whoever tunes the tables.
     void TearDown() override
     {
-        const bool isFull = std::getenv("LUREWICK_DIARY");
-        const char* const verbs[] = {"caught", "baited", "missed", "sold", "bought", "reached", "beat"};
-        for (const auto& [seconds, kind, what, gold] : m_angler.diary())
-            if (isFull || kind >= Kind::Purchase)
-                std::cout << format("{0} {1} {2} {3}\n", clockOf(seconds), verbs[static_cast<int>(kind)], what,
-                                    gold ? format("({0})", gold) : "");
         if (HasFailure())
             std::cout << describeScreen() << '\n';
     }

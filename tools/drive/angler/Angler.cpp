@@ -21,7 +21,7 @@ constexpr double Patience = 20;
 /// Tackle is bought for a fish when it costs no more than this share of the fish's price.
 constexpr float BaitShare = 0.3f, ExtraShare = 0.06f;
 constexpr int BaitsAtATime = 8;
-/// Of a plain cast's yield, what a cast at a trophy must promise to count as one that can reach it.
+/// Trophies a second that a cast must promise before the angler gives up fishing for gold to try it.
 constexpr float FairChance = 0.003f;
 
 User& user()
@@ -380,4 +380,6 @@ bool Angler::isFishing() const
 void Angler::note(Entry::Kind kind, std::string what, std::int64_t gold)
 {
     m_diary.push_back({m_game.playedSeconds(), kind, std::move(what), gold});
+    if (onEntry)
+        onEntry(m_diary.back());
 }

@@ -34,6 +34,8 @@ public:
     void enterEventMap();
 
     const std::vector<Entry>& diary() const { return m_diary; }
+    /// Hears of each entry as it is made.
+    std::function<void(const Entry&)> onEntry;
 
 private:
     void playTurn();

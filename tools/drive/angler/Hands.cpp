@@ -7,7 +7,7 @@
 #include "engine/ui/Touch.h"
 #include "engine/ui/layout/ScrollView.h"
 #include "game/data/user/User.h"
-#include "game/shell/ads/GameAdsManager.h"
+#include "game/shell/constants/Names.h"
 #include "game/ui/list/UILayoutGroup.h"
 #include "game/ui/tutorial/BoatTutorials.h"
 #include "game/ui/tutorial/TouchTutorials.h"
@@ -97,7 +97,7 @@ void Hands::pursue(const std::string& goal, const std::function<bool()>& isReach
     while (!isReached()) {
         if (m_game.playedSeconds() > deadline)
             throw std::runtime_error("The angler failed to " + goal + ".");
-        if (!closeAd() && !followTutorial() && !advance(route))
+        if (!tap("AdCard/CloseButton") && !followTutorial() && !advance(route))
             dismiss(topWindow());
         m_game.wait(Beat);
     }
@@ -120,12 +120,6 @@ std::string Hands::topWindow() const
 {
     const std::vector<std::string> windows = m_game.state().windows;
     return windows.empty() ? "" : windows.back();
-}
-
-bool Hands::closeAd()
-{
-    const auto ads = GameAdsManager::Instance();
-    return ads && !ads->isClosed() && tap("CloseButton");
 }
 
 bool Hands::followTutorial()

@@ -34,7 +34,6 @@ public:
     std::string topWindow() const;
 
 private:
-    bool closeAd();
     bool advance(const std::vector<ControlFinder>& route);
     void dismiss(const std::string& window);
     bool tap(const engine::Ref<engine::Object>& control);
