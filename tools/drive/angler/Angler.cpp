@@ -87,6 +87,25 @@ const OptionItemRow* strongestItem(eAbilityType ability, float most, std::int64_
     return best;
 }
 
+/// The shop's bait for a fish, if that is cheap enough to be worth it.
+const OptionItemRow* shopBaitFor(const FishRow& fish)
+{
+    const auto grade = static_cast<float>(gradeOf(fish.eSizeType) - 1);
+    const OptionItemRow* bait = strongestItem(eAbilityType::BaitGrade, grade, static_cast<int>(fish.price * BaitShare));
+    return bait && bait->abilityValue == grade ? bait : nullptr;
+}
+
+/// What a cast at this fish earns, allowing for a bait that must first be bought or caught.
+float priceLessBait(const FishRow& fish)
+{
+    const auto price = static_cast<float>(rodHolds(fish) ? fish.price : 0);
+    if (price == 0 || baitTempts(fish))
+        return price;
+    if (const OptionItemRow* bait = shopBaitFor(fish))
+        return std::max(price - static_cast<float>(bait->price), price * (1 - BaitShare));
+    return price / static_cast<float>(gradeOf(fish.eSizeType) - gradeOf(user().userStatus().eBaitSize()));
+}
+
 /// A fish that would take the bait's last hit point for nothing is about to reach it.
 bool isBaitInDanger()
 {
@@ -183,10 +202,13 @@ void Angler::goShopping()
     };
     if (!isTutorialCompleted(eTutorial::Carry))
         return;
-    if (hold.count() >= user().userStatus().maxCarry() || canPay(nextWish(), hold.getPrice()))
+    const float bonus = rowOf<CrewRow>(user().userCrew().equipId()).goldBonusRate;
+    if (hold.count() >= user().userStatus().maxCarry() ||
+        canPay(nextWish(), static_cast<int>(hold.getPrice() * (1 + bonus))))
         sell();
     for (auto wish = nextWish(); canPay(wish, 0); wish = nextWish()) {
         m_errands.buy(*wish);
+        m_badSpots.clear();
         note(Entry::Kind::Purchase, format("{0} {1}", wish->title, wish->id), wish->price);
     }
 }
@@ -231,13 +253,7 @@ const FishRow* Angler::trophy() const
 
 void Angler::fishForGold()
 {
-    // The dearest fish are worth the trouble of a larger bait, unless it has to be caught first.
-    const auto worthIfBaited = [](const FishRow& fish) {
-        if (!rodHolds(fish))
-            return 0.f;
-        return static_cast<float>(fish.price) * (baitTempts(fish) ? 1 : 1 - BaitShare);
-    };
-    const std::optional<CastPlan> plan = planCast(worthIfBaited);
+    const std::optional<CastPlan> plan = planCast(priceLessBait, m_badSpots);
     if (plan && isTutorialCompleted(eTutorial::Carry)) {
         if (!baitFor(*plan->quarry, BaitsAtATime))
             return catchBaitFor(*plan->quarry);
@@ -273,14 +289,12 @@ bool Angler::baitFor(const FishRow& quarry, int count)
 {
     if (baitTempts(quarry))
         return true;
-    const auto grade = static_cast<float>(gradeOf(quarry.eSizeType) - 1);
-    const int budget = static_cast<int>(quarry.price * BaitShare);
-    const OptionItemRow* bait = strongestItem(eAbilityType::BaitGrade, grade, budget);
-    if (!bait || bait->abilityValue < grade)
+    const OptionItemRow* bait = shopBaitFor(quarry);
+    if (!bait)
         return false;
     if (!user().userCurrency().canDecreaseGold(bait->price))
         sell();
-    rig(eAbilityType::BaitGrade, grade, budget, count);
+    rig(eAbilityType::BaitGrade, bait->abilityValue, bait->price, count);
     return baitTempts(quarry);
 }
 
@@ -309,9 +323,10 @@ void Angler::keep(const FishRow* fish)
 const FishRow* Angler::cast(const Appraisal& worth)
 {
     m_hands.returnToSea();
-    const std::optional<CastPlan> plan = planCast(worth);
+    const std::optional<CastPlan> plan = planCast(worth, m_badSpots);
     if (!plan) {
-        // Everything that it wants has been caught, and has yet to come back.
+        // Everything that it wants has been tried, or caught and has yet to come back.
+        m_badSpots.clear();
         m_game.wait(5);
         return nullptr;
     }
@@ -332,6 +347,7 @@ const FishRow* Angler::cast(const Appraisal& worth)
 
     const Ref<Fish> fish = hook().hangedFish();
     if (!fish) {
+        m_badSpots.push_back(plan->aim);
         note(Entry::Kind::Miss, StringHelper::get(plan->quarry->nameId));
         return nullptr;
     }

@@ -67,4 +67,6 @@ private:
     Hands m_hands;
     Errands m_errands;
     std::vector<Entry> m_diary;
+    /// Where casts have come back empty since the last purchase, which may have changed the odds.
+    std::vector<engine::Vec2> m_badSpots;
 };

@@ -9,6 +9,7 @@
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/Player.h"
 
+#include <map>
 #include <numbers>
 
 namespace {
@@ -115,7 +116,7 @@ CastPlan judge(float boatX, Vec2 aim, const std::vector<Sighting>& sightings)
 
 } // namespace
 
-std::optional<CastPlan> planCast(const Appraisal& worth)
+std::optional<CastPlan> planCast(const Appraisal& worth, const std::vector<Vec2>& shunned)
 {
     const Player& player = PlayScene::current()->player();
     const float here = player.position().x;
@@ -126,7 +127,7 @@ std::optional<CastPlan> planCast(const Appraisal& worth)
     const std::vector<Sighting> sightings = lookAround(worth);
     std::optional<CastPlan> best;
     for (const Sighting& fish : sightings) {
-        if (fish.worth <= 0)
+        if (fish.worth <= 0 || std::ranges::count(shunned, fish.home) > 0)
             continue;
         for (float boatX : {here, isMoored ? here : std::clamp(fish.home.x - RodTip.x, 0.f, furthest)})
             if (const CastPlan plan = judge(boatX, fish.home, sightings); plan.yield > (best ? best->yield : 0))

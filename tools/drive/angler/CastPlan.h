@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Fish;
 struct FishRow;
@@ -23,8 +24,9 @@ struct CastPlan {
 using Appraisal = std::function<float(const FishRow&)>;
 
 /// The most rewarding cast on the present ground with the present boat and line, judged as a player would judge it:
-/// by which fish the sinking hook passes, which of them will get its last bite, and how long all that takes.
-std::optional<CastPlan> planCast(const Appraisal& worth);
+/// by which fish the sinking hook passes, which of them will get its last bite, and how long all that takes. It
+/// never aims at a `shunned` point.
+std::optional<CastPlan> planCast(const Appraisal& worth, const std::vector<engine::Vec2>& shunned = {});
 
 /// The fill of the power gauge that swings the hook through `aim` from where the boat is now.
 float castPowerFor(engine::Vec2 aim);
