@@ -24,10 +24,11 @@ public:
 
     void add(Request request, std::function<void(bool)> action)
     {
-        const Behaviour behaviour = behaviours[request];
-        if (behaviour.outcome != Behaviour::Stall)
-            m_answers.push_back({std::move(action), behaviour.outcome == Behaviour::Succeed,
-                                 engine::Time::realElapsed() + behaviour.delaySeconds});
+        Behaviour behaviour = behaviours[request];
+        if (behaviour.outcome == Behaviour::Stall)
+            behaviour = {Behaviour::Fail, TimeOutSeconds};
+        m_answers.push_back({std::move(action), behaviour.outcome == Behaviour::Succeed,
+                             engine::Time::realElapsed() + behaviour.delaySeconds});
     }
 
     std::map<Request, Behaviour> behaviours;

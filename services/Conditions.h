@@ -25,6 +25,10 @@ enum class Request {
     CommitSavedGame,
 };
 
+/// No request stays unanswered: one that stalls fails after so long. The game relies on this, as it waits for some
+/// answers behind an overlay that takes every touch.
+inline constexpr float TimeOutSeconds = 30;
+
 /// How a kind of request is answered. Tests use this to play a bad day on the network.
 struct Behaviour {
     enum Outcome { Succeed, Fail, Stall };

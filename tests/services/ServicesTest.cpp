@@ -69,6 +69,8 @@ TEST_F(ServicesTest, AnswersComeInALaterFrameAsTheBehaviourSays)
     EXPECT_THAT(answers, ElementsAre("failing no"));
     runFrames(600);
     EXPECT_THAT(answers, ElementsAre("failing no", "late yes"));
+    runSeconds(TimeOutSeconds);
+    EXPECT_THAT(answers, ElementsAre("failing no", "late yes", "stalled no"));
 }
 
 TEST_F(ServicesTest, SavedGamesNeedASignInAndOutliveTheRun)

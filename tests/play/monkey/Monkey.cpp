@@ -268,7 +268,8 @@ void Monkey::changeTheWeather()
         services::setReachable(false);
     } else {
         const int request = m_random.range(0, RequestCount);
-        const int outcome = m_random.range(0, 3);
+        // A failed check of the analytics is worth the error that it logs.
+        const int outcome = request == static_cast<int>(services::Request::AnalyticsCheck) ? 0 : m_random.range(0, 3);
         note(fmt::format("request {} {}", request, std::array{"is late", "fails", "stalls"}[outcome]));
         services::setBehaviour(static_cast<services::Request>(request),
                                {static_cast<Behaviour::Outcome>(outcome), m_random.range(0.f, 12.f)});

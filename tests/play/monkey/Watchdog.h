@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "tools/drive/Driver.h"
 
 #include <set>
