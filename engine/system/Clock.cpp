@@ -61,7 +61,9 @@ void ManualTimeSource::reboot()
 Clock::Clock(const TimeSource& source, Preferences& preferences)
     : m_source(source), m_preferences(preferences), m_bootId(source.bootId())
 {
-    const DateTime savedTime(preferences.getLong(TimeKey));
+    // A damaged anchor at the end of time would stop the clock there for good.
+    const std::int64_t savedTicks = preferences.getLong(TimeKey);
+    const DateTime savedTime(savedTicks < DateTime::MaxTicks ? savedTicks : 0);
     const TimeSpan savedBootTime(preferences.getLong(BootTimeKey, -1));
     const TimeSpan bootTime = source.bootTime();
     const bool isSameBoot = !m_bootId.empty() && preferences.getString(BootIdKey) == m_bootId &&

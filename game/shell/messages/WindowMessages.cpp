@@ -105,8 +105,13 @@ MsgOpenReserveWindow::MsgOpenReserveWindow()
 
 MsgSetActiveBlur::MsgSetActiveBlur(bool active)
 {
-    if (const Ref<GameScene> scene = currentScene(); scene && scene->changeBlur(active))
-        Time::setScale(active ? 0 : 1);
+    const Ref<GameScene> scene = currentScene();
+    if (!scene || !scene->changeBlur(active))
+        return;
+    if (active)
+        Time::setScale(0);
+    else
+        gameUI().resumeTime();
 }
 
 MsgUISetActiveMainPanel::MsgUISetActiveMainPanel(bool active, bool useFade)

@@ -157,6 +157,15 @@ std::vector<Ref<UIGameWindow>> GameUIManager::openWindows() const
     return windows;
 }
 
+void GameUIManager::resumeTime()
+{
+    const auto stopsTime = [this](const Ref<UIGameWindow>& window) {
+        return window->useBlur() || window == findByPath(eWindow::PauseWindow);
+    };
+    if (std::ranges::none_of(openWindows(), stopsTime))
+        Time::setScale(1);
+}
+
 void GameUIManager::refreshMarkers()
 {
     for (const char* path : {eWindow::BoxMenuWindow, eWindow::ShopWindow, eWindow::BookWindow})

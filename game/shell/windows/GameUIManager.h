@@ -46,6 +46,8 @@ public:
 
     /// The windows that are open and not on their way out, hidden ones too, from the bottom to the top.
     std::vector<Ref<UIGameWindow>> openWindows() const;
+    /// Lets game time run again, unless an open window still holds it: that one does so when it closes.
+    void resumeTime();
     /// Brings the red dots of the tackle box, the shop and the book up to date, where these are open.
     void refreshMarkers();
 

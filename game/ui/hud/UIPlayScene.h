@@ -82,4 +82,5 @@ private:
     Ref<UITipWordBubble> m_uiTipWordBubble;
     Ref<UIMoveGuide> m_uiMoveGuide;
     Ref<UINoAdsBubble> m_uiNoadsBubble;
+    bool m_isCasting = false;
 };

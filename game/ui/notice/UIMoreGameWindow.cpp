@@ -48,7 +48,7 @@ void UIMoreGameWindow::onClose()
     const eRadarState radar = UIPlaySceneHelper::getRadarState();
     // A scan holds time still until it is over.
     if (radar != eRadarState::Limit)
-        Time::setScale(1);
+        gameUI().resumeTime();
     if (radar != eRadarState::None)
         UIPlaySceneHelper::setActiveRadarTime(true);
 }

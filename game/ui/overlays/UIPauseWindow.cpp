@@ -2,6 +2,7 @@
 
 #include "engine/scene/Tween.h"
 #include "game/shell/messages/Messages.h"
+#include "game/shell/windows/GameUIManager.h"
 
 void UIPauseWindow::describe(Fields& fields)
 {
@@ -49,7 +50,8 @@ Routine UIPauseWindow::coCountDown()
 
 void UIPauseWindow::onResume()
 {
-    Time::setScale(1);
-    post<MsgUISetActiveMainPanel>(true, false);
     onCloseImmediate();
+    gameUI().resumeTime();
+    if (gameUI().openWindows().empty())
+        post<MsgUISetActiveMainPanel>(true, false);
 }

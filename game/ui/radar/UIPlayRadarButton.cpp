@@ -10,6 +10,7 @@
 #include "game/shell/scenes/GameSceneManager.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/windows/GameUIManager.h"
 #include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/radar/UIFishInfoEffect.h"
 #include "game/ui/tutorial/TutorialManager.h"
@@ -166,7 +167,7 @@ void UIPlayRadarButton::setCoolState()
     showState(eState::Cool);
     for (const auto& label : GamePoolManager::instance().getPool(ePool::UIFishInfoEffect)->getPopsList())
         label->Dispose();
-    Time::setScale(1);
+    gameUI().resumeTime();
     m_pinTweenAni->stop();
     m_objRaderParticle->setActive(false);
     GameSchedulerManager::instance().EndScheduleWork(eScheduler::Radar, ScanKey);

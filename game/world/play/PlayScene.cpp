@@ -155,8 +155,11 @@ void PlayScene::eachLateFrame()
 
 void PlayScene::Dispose(bool disposing)
 {
-    if (disposing)
+    if (disposing) {
+        // The objects outlast this by a frame, in which whatever waited for the windows to close would go on.
+        m_fishingMgr->stopAllRoutines();
         GamePoolManager::instance().Dispose();
+    }
     GameScene::Dispose(disposing);
 }
 

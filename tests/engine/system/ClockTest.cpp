@@ -60,6 +60,13 @@ TEST_F(ClockTest, WithinOneBootOnlyRealTimeCounts)
     EXPECT_EQ(timeAtNextStart(), Start + Hour * 2);
 }
 
+TEST_F(ClockTest, AnAnchorBeyondTheCalendarIsIgnored)
+{
+    timeAtNextStart();
+    Preferences(m_folder.path()).setLong("Clock.Time", Start.ticks() | std::int64_t{1} << 62);
+    EXPECT_EQ(timeAtNextStart(), Start);
+}
+
 TEST_F(ClockTest, AfterARebootItTakesTheSystemClockButNeverStepsBack)
 {
     timeAtNextStart();

@@ -75,7 +75,7 @@ std::vector<Frame> rehearse(const fs::path& dataDir, int seed)
         start = std::chrono::steady_clock::now();
     };
     noteCommit();
-    monkey.play(StretchSeconds);
+    monkey.play(StretchSeconds, Monkey::Whim::Shopping);
     frames.pop_back();
     return frames;
 }
@@ -98,7 +98,7 @@ void playUntilKilled(const Orders& orders)
         while (frames > orders.frames)
             pause();
     };
-    monkey.play(StretchSeconds);
+    monkey.play(StretchSeconds, Monkey::Whim::Shopping);
 }
 
 /// Runs the current test in another process, and tells whether that was killed.
@@ -146,7 +146,7 @@ void killOftenAndStartAgain(Progress progress, int seed, int kills)
         fs::copy(saves.path(), folder.path(), fs::copy_options::recursive);
         const int index = chooseFrame(frames, turn, random);
         const Frame& frame = frames[index];
-        const Orders orders{folder.path(), seed, index, 1 + std::llround(frame.duration.count() * random.unit() * 1.2)};
+        const Orders orders{folder.path(), seed, index, 1 + std::llround(frame.duration.count() * random.unit())};
         SCOPED_TRACE(toJson(orders));
         ASSERT_TRUE(runVictim(orders));
 

@@ -29,6 +29,19 @@ bool isAny(std::string_view name, std::initializer_list<std::string_view> names)
     return std::ranges::count(names, name) > 0;
 }
 
+bool suits(Monkey::Whim whim, std::string_view name)
+{
+    using enum Monkey::Whim;
+    switch (whim) {
+    case Shopping: return isAny(name, {"ShopButton", "TackleButton", "BuyButton", "UpgradeButton", "EquipButton"});
+    case Travelling: return isAny(name, {"BookButton", "MapTab", "SailButton", "AdsSailButton", "YesButton"});
+    case Summoning: return isAny(name, {"BookButton", "SummonTab", "SummonButton", "YesButton"});
+    case Aquarium: return isAny(name, {"AquariumButton", "SendModeButton", "SendButton", "ExpandButton", "DecoButton"});
+    case Cloud: return isAny(name, {"SettingsButton", "SaveButton", "LoadButton", "YesButton"});
+    default: return false;
+    }
+}
+
 std::string summaryOf(const GameState& state)
 {
     return fmt::format("{} {}/{} x{} [{}]", state.scene, state.playState.value_or("-"),
@@ -43,8 +56,9 @@ bool isHoldFull()
 
 } // namespace
 
-void Monkey::play(double seconds)
+void Monkey::play(double seconds, Whim whim)
 {
+    m_whim = whim;
     reporting([&] {
         for (const double end = m_game.playedSeconds() + seconds; m_game.playedSeconds() < end;) {
             try {
@@ -60,6 +74,7 @@ void Monkey::getBackToCasting()
 {
     reporting([&] {
         note("behave");
+        m_whim = Whim::None;
         mendTheNetwork();
         const int casts = m_watchdog.casts();
         const double end = m_game.playedSeconds() + SecondsToGetBack;
@@ -348,9 +363,11 @@ const Monkey::Control* Monkey::choose(const std::vector<Control>& controls)
     const Control* chosen = nullptr;
     double total = 0;
     for (const Control& control : controls) {
+        double weight = suits(m_whim, control.name) ? 5 : 1 / std::sqrt(1 + m_touchCounts[screen + control.name]);
+        weight /= static_cast<double>(std::ranges::count(controls, control.name, &Control::name));
         // These cut short what there is to explore.
-        const double appeal = isAny(control.name, {"QuitButton", "SkipButton"}) ? 0.05 : 1;
-        const double weight = appeal / std::sqrt(1 + m_touchCounts[screen + control.name]);
+        if (isAny(control.name, {"QuitButton", "SkipButton", "CloseButton", "WindowBlock"}))
+            weight /= control.name == "QuitButton" || control.name == "SkipButton" ? 20 : 2;
         if (chance(weight / (total += weight)))
             chosen = &control;
     }

@@ -13,10 +13,13 @@ struct ReachableControl;
 /// the network and the clock. One seed gives one game. What goes wrong is thrown, with the seed and the last actions.
 class Monkey {
 public:
+    /// Where it keeps going. Chance alone seldom gets three taps deep into a window.
+    enum class Whim { None, Shopping, Travelling, Summoning, Aquarium, Cloud, Count };
+
     Monkey(Driver& game, std::uint64_t seed) : m_game(game), m_seed(seed), m_random(seed) {}
 
     /// For about that much game time.
-    void play(double seconds);
+    void play(double seconds, Whim whim = Whim::None);
     /// Mends the network and behaves, until a whole cast has been made: by visible controls and the back key alone.
     void getBackToCasting();
 
@@ -68,6 +71,7 @@ private:
     std::uint64_t m_seed;
     engine::Random m_random;
     Watchdog m_watchdog;
+    Whim m_whim = Whim::None;
     /// Frantic: hardly a frame passes between its actions.
     bool m_isFrantic = false;
     std::map<std::string, int> m_touchCounts;

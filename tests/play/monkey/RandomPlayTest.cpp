@@ -21,9 +21,10 @@ std::set<std::string> playFrom(Progress progress, std::uint64_t seed, int bouts,
     options.size = Screens[seed % std::size(Screens)];
     Driver game(options);
     Monkey monkey(game, seed);
+    engine::Random whims(~seed);
     try {
         for (int bout = 0; bout < bouts; ++bout) {
-            monkey.play(secondsEach);
+            monkey.play(secondsEach, static_cast<Monkey::Whim>(whims.range(0, static_cast<int>(Monkey::Whim::Count))));
             monkey.getBackToCasting();
         }
         game.quit();
