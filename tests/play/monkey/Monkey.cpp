@@ -127,7 +127,8 @@ void Monkey::act()
         {2, &Monkey::sail},
         {1.5, &Monkey::goAway},
         {1.5, &Monkey::changeTheWeather},
-        {0.8, &Monkey::idle},
+        {0.6, &Monkey::idle},
+        {0.2, &Monkey::resizeTheWindow},
         {0.2, &Monkey::restart},
     };
     double roll = m_random.unit() * 100;
@@ -155,8 +156,11 @@ void Monkey::tapAControl()
     const std::vector<Control> controls = reachableControls();
     if (const Control* control = choose(controls)) {
         note("tap " + control->name);
-        press(placeOf(*control));
-        release();
+        const Vec2 place = placeOf(*control);
+        for (int taps = chance(0.1) ? m_random.range(2, 5) : 1; taps > 0; --taps) {
+            press(place);
+            release();
+        }
     }
 }
 
@@ -270,6 +274,14 @@ void Monkey::restart()
     m_watchdog.forget();
     for (int changes = m_random.range(0, 3); changes > 0; --changes)
         changeTheWeather();
+}
+
+void Monkey::resizeTheWindow()
+{
+    const float height = std::floor(m_random.range(480.f, 1080.f));
+    const Vec2 size(std::floor(height * m_random.range(4 / 3.f, 21 / 9.f)), height);
+    note(fmt::format("resize to {}x{}", size.x, size.y));
+    m_game.app().setScreenSize(size);
 }
 
 void Monkey::changeTheWeather()

@@ -47,6 +47,7 @@ private:
     void awaitAChange();
     void goAway();
     void restart();
+    void resizeTheWindow();
     void changeTheWeather();
     void interrupt();
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr engine::Vec2 Screens[] = {{1280, 720}, {1024, 768}, {1680, 720}};
-
 /// Bouts of random play from a save, each of which must end with a whole cast. Gives what was seen on the way.
 std::set<std::string> playFrom(Progress progress, std::uint64_t seed, int bouts, double secondsEach)
 {
@@ -17,9 +15,7 @@ std::set<std::string> playFrom(Progress progress, std::uint64_t seed, int bouts,
 
     const TempFolder folder;
     writeSaves(folder.path(), progress, seed);
-    DriverOptions options = quietGame(folder.path(), seed);
-    options.size = Screens[seed % std::size(Screens)];
-    Driver game(options);
+    Driver game(quietGame(folder.path(), seed));
     Monkey monkey(game, seed);
     engine::Random whims(~seed);
     try {

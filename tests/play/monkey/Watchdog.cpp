@@ -1,4 +1,7 @@
 #include "tests/play/monkey/Watchdog.h"
+#include "game/data/user/User.h"
+#include "game/menus/aquarium/UIAquariumScene.h"
+#include "game/world/aquarium/AquariumScene.h"
 
 #include "engine/system/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -88,7 +91,13 @@ void Watchdog::inspectCatch(const GameState& now)
         m_catches += now.fishingState == "ReelingEnd" && isFishOnHook();
     }
     // Loading from the cloud gives up the present game on purpose.
-    require(!m_isCatchUndecided || now.scene == "Play" || now.scene == "LoadData", "A catch was lost with its scene");
+    require(!m_isCatchUndecided || now.playState || GameSceneManager::instance().currentSceneName() == "LoadData",
+            "A catch was lost with its scene");
+    const int carried = now.playState ? User::instance().userCarry().count() : 0;
+    if (m_isCatchUndecided && now.playState && !isFishOnHook())
+        require(carried == m_carried + 1 || std::ranges::count(now.windows, "UIToastWindow") > 0,
+                "A catch became neither cargo nor bait");
+    m_carried = carried;
     m_isCatchUndecided = (now.fishingState == "ReelingEnd" || now.fishingState == "Idle") && isFishOnHook();
 }
 
@@ -107,13 +116,17 @@ void Watchdog::inspectSymptoms(const GameState& now)
     const Ref<PlayScene> scene = PlayScene::current();
     const bool isScanning = scene && UIPlaySceneHelper::getRadarState() == UIPlayRadarButton::eState::Limit;
     symptom("Time stands still for no reason", isClear && !isScanning && now.timeScale != 1);
-    if (!scene)
-        return;
-
-    const bool isBlurred = scene->cameraController().isBlurred();
+    const Ref<AquariumScene> aquarium = AquariumScene::current();
+    const bool isBlurred =
+        (scene && scene->cameraController().isBlurred()) || (aquarium && aquarium->cameraController().isBlurred());
     symptom("The world is blurred behind no window", isClear && isBlurred);
     symptom("The world goes on behind a window that stops it",
             now.timeScale != 0 && (isBlurred || std::ranges::count(now.windows, "UIPauseWindow") > 0));
+    if (aquarium)
+        symptom("The aquarium's exit is hidden",
+                isClear && opacityOf(*UIAquariumScene::current()->object().find("ExitButton")) < 1);
+    if (!scene)
+        return;
 
     const bool isAtSea = isClear && now.playState == "Idle";
     const bool isIdle = isAtSea && now.fishingState == "Idle";

@@ -30,6 +30,7 @@ private:
     GameState m_before;
     std::string m_storedGold, m_storedGoods;
     bool m_isCatchUndecided = false;
+    int m_carried = 0;
     /// For how many frames on end each symptom has shown.
     std::map<std::string_view, int> m_symptomFrames;
     std::set<std::string> m_seen;
