@@ -1,5 +1,6 @@
 #include "game/menus/settings/UIScreenShotWindow.h"
 
+#include "engine/scene/Tween.h"
 #include "engine/system/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,17 +12,8 @@
 
 namespace {
 
-bool write(const Picture& picture)
-{
-    try {
-        writeFileAtomically(GameConstants::ScreenShotPath(), picture.encodePng());
-        return true;
-    } catch (const std::exception& e) {
-        Console::error("Fail CaptureScreenShot");
-        Console::exception(e);
-        return false;
-    }
-}
+/// Longer than the file usually takes. A set time, so that one script still gives one result.
+constexpr float WritingSeconds = 0.3f;
 
 } // namespace
 
@@ -49,11 +41,28 @@ void UIScreenShotWindow::initialize(const WindowOptions& createData)
     if (!picture.pixels.empty()) {
         m_imgScreenShot->setSprite(Sprite::fromPicture(picture));
         fitFrame(m_imgScreenShot->sprite().size());
-        m_isWritten = write(picture);
+        // Packing a PNG would stop the game for ten frames.
+        m_options = createData;
+        m_writing = std::async(std::launch::async, [&picture, path = GameConstants::ScreenShotPath()] {
+            writeFileAtomically(path, picture.encodePng());
+        });
+        tween(this, WritingSeconds, [](float) {}).unscaled().onComplete([this] { awaitFile(); });
     }
-    m_btnShare->setInteractable(m_isWritten);
+    m_btnShare->setInteractable(false);
     m_objBlink->setActive(true);
     playSE(eResource::SeShutter);
+}
+
+void UIScreenShotWindow::awaitFile()
+{
+    try {
+        m_writing.get();
+        m_isWritten = true;
+        m_btnShare->setInteractable(true);
+    } catch (const std::exception& e) {
+        Console::error("Fail CaptureScreenShot");
+        Console::exception(e);
+    }
 }
 
 void UIScreenShotWindow::fitFrame(Vec2 pictureSize)

@@ -3,6 +3,8 @@
 #include "engine/graphics/Sprite.h"
 #include "game/ui/window/UIGameWindow.h"
 
+#include <future>
+
 namespace engine {
 class Button;
 class Image;
@@ -27,6 +29,7 @@ public:
 
 private:
     void whenCreated() override;
+    void awaitFile();
     void fitFrame(Vec2 pictureSize);
 
     /// The camera's flash.
@@ -34,6 +37,9 @@ private:
     Ref<Image> m_imgFrame;
     Ref<Image> m_imgScreenShot;
     Ref<Button> m_btnShare;
+    /// They hold the picture, and so must outlast the writing, whose end the window's destructor waits for.
+    WindowOptions m_options;
+    std::future<void> m_writing;
     /// The file holds this window's picture, and not an older one.
     bool m_isWritten = false;
 };
