@@ -136,6 +136,7 @@ TEST_P(DamageTest, ADamagedCloudFileIsKeptAndChangesNothing)
     EXPECT_EQ(wallet.gold(), result == eSocialResult::Success ? savedGold : savedGold + 1);
     EXPECT_TRUE(isKeptInAFile(bytes));
     game.takeErrors();
+    fs::remove(file); // The monkey might load it again.
     playOn();
 }
 
