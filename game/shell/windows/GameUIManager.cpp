@@ -160,7 +160,8 @@ std::vector<Ref<UIGameWindow>> GameUIManager::openWindows() const
 void GameUIManager::resumeTime()
 {
     const auto stopsTime = [this](const Ref<UIGameWindow>& window) {
-        return window->useBlur() || window == findByPath(eWindow::PauseWindow);
+        return window->useBlur() || window == findByPath(eWindow::PauseWindow) ||
+               window == findByPath(eWindow::ChestOpenWindow);
     };
     if (std::ranges::none_of(openWindows(), stopsTime))
         Time::setScale(1);

@@ -53,6 +53,15 @@ TEST_F(InterruptionTest, NeitherResumingNorTheEndOfAScanStartsTimeBehindABlur)
     EXPECT_EQ(game().state().timeScale, 1);
 }
 
+TEST_F(InterruptionTest, AChestThatIsOpeningHoldsTimeToo)
+{
+    user().userChest().acquireChest(1, 1, 1);
+    putToSea();
+    tap("SilverChestIcon");
+    gameUI().resumeTime();
+    EXPECT_EQ(game().state().timeScale, 0);
+}
+
 TEST_F(InterruptionTest, NoticesThatWaitForAWindowEndWithTheScene)
 {
     stockBay(nearFish("Sardine", 1));
