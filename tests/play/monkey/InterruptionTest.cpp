@@ -35,6 +35,15 @@ TEST_F(InterruptionTest, AWindowThatClosesInMidCastBringsBackNoChestAndNoOffer)
     EXPECT_TRUE(game().findControl("NoAdsBubble"));
 }
 
+// The shop could swap the angler in mid-swing, and the new one would never throw the hook.
+TEST_F(InterruptionTest, TheShopIsOutOfReachFromTheFirstFrameOfACast)
+{
+    putToSea();
+    tap("FishingButton");
+    EXPECT_FALSE(game().waitFor([this] { return game().findControl("ShopButton").has_value(); }, 0.5));
+    awaitFishingState("Reeling");
+}
+
 TEST_F(InterruptionTest, NeitherResumingNorTheEndOfAScanStartsTimeBehindABlur)
 {
     castForNothing();
