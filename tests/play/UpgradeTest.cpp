@@ -1,3 +1,4 @@
+#include "game/shell/helpers/ExtensionHelper.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/world/fish/Fish.h"
 #include "services/Conditions.h"
@@ -40,7 +41,7 @@ TEST_F(UpgradeTest, GoldBuysALevelThatLastsAndAShortfallBuysNothing)
 
     tapRodButton();
     awaitWindow("UINotEnoughGoldWindow");
-    EXPECT_TRUE(shows(toText(rodPrice() - 7)));
+    EXPECT_TRUE(shows(ExtensionHelper::intComma(rodPrice() - 7))) << describeScreen();
 
     game().restart();
     awaitReadyToCast();
