@@ -396,7 +396,8 @@ TEST_F(CloudSaveTest, EachStepOfASaveCanFailOrComeLate)
         save(eSocialResult::Fail);
         setBehaviour(step, Late);
     }
-    EXPECT_THAT(game().takeErrors(), ElementsAre(testing::HasSubstr("Assertion"))) << "the player replaced the guest";
+    // Signing in after a refusal replaces the guest that the refusal left, with nothing logged.
+    EXPECT_THAT(game().takeErrors(), ElementsAre());
 
     // A second save is refused, and does not take the first one's answer.
     google().saveToCloud(record());

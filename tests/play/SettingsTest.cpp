@@ -130,8 +130,6 @@ TEST_F(SettingsTest, AFailingCloudSaysSoAndCostsNothing)
     }
     save();
     expectToast(eString::MsgSaveSuccess);
-    // Signing in after the refusal replaces the guest, which the platform asserts against.
-    EXPECT_THAT(game().takeErrors(), testing::ElementsAre(testing::HasSubstr("Assertion")));
     user().userCurrency().increaseGold(77);
     const std::int64_t gold = game().state().gold;
 

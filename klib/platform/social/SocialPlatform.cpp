@@ -19,7 +19,7 @@ void SocialPlatform::setUser(SocialUserPtr user)
 {
     Console::trace("setUser");
     Console::assertThat(user);
-    Console::assertThat(!m_user);
+    // There may be one already: a refused sign-in leaves a guest, and the player may try again.
     m_user = std::move(user);
 }
 
