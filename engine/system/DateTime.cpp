@@ -57,7 +57,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 {
     const auto time = compose(year, month, day, hour, minute, second);
     if (!time)
-        throw std::out_of_range(format("No such time: {0}-{1}-{2} {3}:{4}:{5}", year, month, day, hour, minute, second));
+        throw std::out_of_range(
+            format("No such time: {0}-{1}-{2} {3}:{4}:{5}", year, month, day, hour, minute, second));
     *this = *time;
 }
 
