@@ -5,6 +5,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -16,6 +21,26 @@ std::runtime_error failure(const std::string& what)
 {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The leak check runs as the process ends, when the graphics driver has long been unloaded, and what the driver keeps
+/// for the life of the process then looks lost. So under the sanitizers every library loaded so far stays loaded.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepLibrariesLoaded() {}
+#endif
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -96,6 +121,7 @@ Device::Device(const std::string& title, Vec2 size, bool offScreen) : m_offScree
         throw error;
     }
     m_premultiplied = SDL_SetRenderDrawBlendMode(m_renderer, premultipliedBlend()) == 0;
+    keepLibrariesLoaded();
 }
 
 Device::~Device()
