@@ -262,6 +262,7 @@ public:
 TEST_F(BookTest, TheFriendsPageWorksThoughNoTabLeadsToIt)
 {
     openBook("BossTab");
+    EXPECT_EQ(book()->object().find("TabBar")->getAllInChildren<UIBookWindowTabItem>().size(), 4u);
     GameSocialManager::instance().createPlatform<Club>(nullptr);
     UserFriendSummonData::Data known;
     for (int i = 0; i < Club::Members; ++i)

@@ -6,7 +6,7 @@
 int UserCarry::getPrice() const
 {
     std::int64_t price = 0;
-    for (const Item& item : m_carries)
+    for (const CarryItem& item : m_carries)
         price += rowOf<FishRow>(item->fishTableId).price;
     return static_cast<int>(std::min<std::int64_t>(price, std::numeric_limits<int>::max()));
 }
@@ -21,7 +21,7 @@ void UserCarry::addFish(int tableId)
     post<MsgUIRefreshFishnetMarker>();
 }
 
-void UserCarry::removeFish(Item item)
+void UserCarry::removeFish(CarryItem item)
 {
     std::erase(m_carries, item);
     saveData();
@@ -45,6 +45,6 @@ void UserCarry::load(const Data& data)
 
 void UserCarry::store(Data& data) const
 {
-    for (const Item& item : m_carries)
+    for (const CarryItem& item : m_carries)
         data.carryDatas.push_back(item->fishTableId);
 }

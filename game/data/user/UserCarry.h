@@ -9,15 +9,15 @@ public:
         int fishTableId = 0;
     };
     /// One particular fish, told apart from others of its kind by identity.
-    using Item = std::shared_ptr<const Carry>;
+    using CarryItem = std::shared_ptr<const Carry>;
 
     int count() const { return static_cast<int>(m_carries.size()); }
     /// In catch order.
-    const std::vector<Item>& carries() const { return m_carries; }
+    const std::vector<CarryItem>& carries() const { return m_carries; }
     int getPrice() const;
 
     void addFish(int tableId);
-    void removeFish(Item item);
+    void removeFish(CarryItem item);
     /// Empties the hold; the seller credits the gold.
     void sellFish();
 
@@ -25,5 +25,5 @@ private:
     void load(const Data& data) override;
     void store(Data& data) const override;
 
-    std::vector<Item> m_carries;
+    std::vector<CarryItem> m_carries;
 };

@@ -34,6 +34,7 @@ private:
     void whenCreated() override { Console::assertThat(m_imgMapIcon && m_objMarker); }
 
     Ref<Image> m_imgMapIcon;
+    /// The "reward waiting" dot.
     Ref<Object> m_objMarker;
     const BossQuestRow* m_bossQuestRow = nullptr;
     BossQuestCallback m_uiChangeCallback;

@@ -11,7 +11,7 @@ struct UIFishScrollCellData {
     int tableId = 0;
     eQuestSlot _eQuestSlot = eQuestSlot::Normal;
     FishScrollCellType cellType = FishScrollCellType::None;
-    UserCarry::Item carryItem = {};
+    UserCarry::CarryItem carryItem = {};
     bool forceActiveIcon = false;
     bool canClick = false;
 

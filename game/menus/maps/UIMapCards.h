@@ -23,7 +23,7 @@ protected:
 
     /// The button that sets sail.
     Ref<Object> m_objMovePanel;
-    /// "You are here".
+    /// The "you are here" panel.
     Ref<Object> m_objCurPanel;
     Ref<Object> m_objOpenConditionPanel;
 

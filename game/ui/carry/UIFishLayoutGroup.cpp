@@ -149,7 +149,7 @@ void UIFishLayoutGroup::initialize(const UILayoutGroupCreateData& createData)
 
 void UIFishLayoutGroup::addCarriedFish()
 {
-    for (const UserCarry::Item& carried : User::instance().userCarry().carries()) {
+    for (const UserCarry::CarryItem& carried : User::instance().userCarry().carries()) {
         UIFishLayoutGroupItemCreateData data(carried->fishTableId, false, UIFishLayoutGroupItem::ItemType::Fishnet);
         data.carryItem = carried;
         addPoolItem<UIFishLayoutGroupItem>(data);

@@ -50,7 +50,7 @@ private:
     Ref<Button> m_button;
     int m_tableId = 0;
     eQuestSlot m_eQuestSlot = eQuestSlot::Normal;
-    UserCarry::Item m_carryItem;
+    UserCarry::CarryItem m_carryItem;
     Action m_sentCallback;
 };
 
@@ -65,7 +65,7 @@ struct UIFishLayoutGroupItemCreateData : UILayoutGroupItemCreateData {
     int tableId;
     eQuestSlot _eQuestSlot = eQuestSlot::Normal;
     ItemType itemType;
-    UserCarry::Item carryItem;
+    UserCarry::CarryItem carryItem;
     /// In colour even when the fish was never caught.
     bool forceActiveIcon;
     /// For an icon outside a UILayoutGroup: takes it away once its fish was sent to the aquarium.
