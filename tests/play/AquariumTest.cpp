@@ -186,6 +186,28 @@ TEST_F(AquariumTest, ADraggedDecorationIsStillThereAfterARestart)
     expectAfterRestart({3, 2});
 }
 
+TEST_F(AquariumTest, ADecorationHoldsTheTankStillForTwoSecondsAfterEachArrival)
+{
+    const auto secondsUntilReachable = [&] {
+        putToSea();
+        tap("AquariumButton");
+        await("the aquarium", [] { return AquariumFieldMap::current() != nullptr; });
+        const DateTime arrived = TimeHelper::now();
+        game().back();
+        await("the exit", [&] { return game().findControl("ExitButton").has_value(); });
+        EXPECT_TRUE(AquariumFieldMap::current()) << "The back key did nothing";
+        const double seconds = (TimeHelper::now() - arrived).totalSeconds();
+        tap("ExitButton");
+        return seconds;
+    };
+
+    aquarium().addFish(Tank, Sardine);
+    const double withFish = secondsUntilReachable();
+    aquarium().addFish(Tank, Anchor);
+    for (int visit = 0; visit < 2; ++visit)
+        EXPECT_NEAR(secondsUntilReachable(), std::max(withFish, 2.0), 0.1) << visit;
+}
+
 TEST_F(AquariumTest, FeedingForAnAdMakesHungryFishEarnAgain)
 {
     enterWith({Clownfish});
