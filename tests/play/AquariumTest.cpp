@@ -3,7 +3,9 @@
 #include "game/data/tables/ShopTables.h"
 #include "game/menus/aquarium/UIAquariumScene.h"
 #include "game/menus/shop/UIShopLayoutGroup.h"
+#include "game/shell/helpers/TimeHelper.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/world/aquarium/AquariumFieldMap.h"
 #include "game/world/fish/Fish.h"
@@ -77,7 +79,8 @@ class AquariumIncome : public AquariumTest, public testing::WithParamInterface<P
 
 TEST_P(AquariumIncome, IsTheSameHoweverTheTimeIsSpent)
 {
-    const FishRow& row = rowOf<FishRow>(Sardine);
+    // Copied, as a restart loads the tables again.
+    const FishRow row = rowOf<FishRow>(Sardine);
     const auto period = static_cast<double>(row.collectTime);
     const auto earned = static_cast<std::int64_t>(period) * row.collect;
     stockBay("");
@@ -91,35 +94,50 @@ TEST_P(AquariumIncome, IsTheSameHoweverTheTimeIsSpent)
     game().wait(1);
     tap("CloseButton");
     ASSERT_EQ(aquarium().getFishcount(Tank), 1);
+    const int uid = aquarium().getSlots(Tank).find(1)->uid;
+    const DateTime sent =
+        GameSchedulerManager::instance().GetScheduleWork(eScheduler::AquariumFishEnd, uid)->StartTime();
 
-    switch (GetParam()) {
-    case Pastime::Watch:
-        enter();
-        game().wait(period);
-        tap("ExitButton");
-        break;
-    case Pastime::Fish:
-        enter();
-        tap("ExitButton");
-        putToSea();
-        cast();
-        game().wait(period);
-        reelIn();
-        break;
-    case Pastime::Pause: game().away(period * 2); break;
-    case Pastime::Close: game().restart(period * 2); break;
-    case Pastime::Everything:
-        enter();
-        game().wait(period / 5);
-        game().away(period / 10 + 0.4);
-        game().back();
-        game().wait(period / 5);
-        game().restart(period / 10 + 0.7);
-        enter();
-        game().away(period);
-        game().back();
-        break;
-    }
+    const auto spend = [&](double seconds) {
+        switch (GetParam()) {
+        case Pastime::Watch:
+            enter();
+            game().wait(seconds);
+            tap("ExitButton");
+            break;
+        case Pastime::Fish:
+            enter();
+            tap("ExitButton");
+            putToSea();
+            cast();
+            game().wait(seconds);
+            reelIn();
+            break;
+        case Pastime::Pause: game().away(seconds); break;
+        case Pastime::Close: game().restart(seconds); break;
+        case Pastime::Everything:
+            enter();
+            game().wait(seconds / 5);
+            game().away(seconds / 10 + 0.4);
+            game().back();
+            game().wait(seconds / 5);
+            game().restart(seconds / 10 + 0.7);
+            enter();
+            game().away(seconds / 2);
+            game().back();
+            break;
+        }
+    };
+
+    // Half-way, the safe holds what the seconds so far have earned, wherever they were spent.
+    spend(period / 2);
+    enter();
+    const auto seconds = static_cast<std::int64_t>((TimeHelper::now() - sent).totalSeconds());
+    ASSERT_LT(seconds, period);
+    // Timed works count each frame in whole milliseconds, so at sixty frames a second they run 2% fast.
+    EXPECT_NEAR(safe(), seconds * row.collect, (seconds / 40 + 1) * row.collect);
+    tap("ExitButton");
+    spend(period);
 
     enter();
     const std::int64_t before = gold();
@@ -166,6 +184,28 @@ TEST_F(AquariumTest, ADraggedDecorationIsStillThereAfterARestart)
     dragAnchor({onScreen({3, 2}), game().control("DoneButton")});
     drag(onScreen({-8, -2}), {onScreen({-7, -3})});
     expectAfterRestart({3, 2});
+}
+
+TEST_F(AquariumTest, ADecorationHoldsTheTankStillForTwoSecondsAfterEachArrival)
+{
+    const auto secondsUntilReachable = [&] {
+        putToSea();
+        tap("AquariumButton");
+        await("the aquarium", [] { return AquariumFieldMap::current() != nullptr; });
+        const DateTime arrived = TimeHelper::now();
+        game().back();
+        await("the exit", [&] { return game().findControl("ExitButton").has_value(); });
+        EXPECT_TRUE(AquariumFieldMap::current()) << "The back key did nothing";
+        const double seconds = (TimeHelper::now() - arrived).totalSeconds();
+        tap("ExitButton");
+        return seconds;
+    };
+
+    aquarium().addFish(Tank, Sardine);
+    const double withFish = secondsUntilReachable();
+    aquarium().addFish(Tank, Anchor);
+    for (int visit = 0; visit < 2; ++visit)
+        EXPECT_NEAR(secondsUntilReachable(), std::max(withFish, 2.0), 0.1) << visit;
 }
 
 TEST_F(AquariumTest, FeedingForAnAdMakesHungryFishEarnAgain)

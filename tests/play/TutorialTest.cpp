@@ -1,10 +1,14 @@
 #include "game/ui/tutorial/Tutorial.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Touch.h"
 #include "game/data/user/User.h"
+#include "game/shell/helpers/TimeHelper.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/windows/GameUIManager.h"
+#include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "game/world/play/PlayScene.h"
 #include "game/world/rig/FishHook.h"
@@ -262,7 +266,14 @@ INSTANTIATE_TEST_SUITE_P(Step, TutorialSkipTest, testing::Values(300, 400, 701, 
 
 TEST_F(TutorialTest, SkippingTheCartoonAndEveryStepGivesTheWholeHud)
 {
-    await("the cartoon", [&] { return shows("told tales"); });
+    Ref<Object> cartoon;
+    await("the cartoon", [&] {
+        const Ref<UIPlayScene> hud = UIPlayScene::current();
+        return hud && (cartoon = hud->object().find("UICartoon"));
+    });
+    const DateTime begun = TimeHelper::now();
+    const float cartoonSeconds = cartoon->find("Cuts")->get<Animator>()->clips().front().marks.back().time;
+    const auto waitUntil = [&](double seconds) { game().wait(seconds - (TimeHelper::now() - begun).totalSeconds()); };
     game().back();
     game().wait(3);
     EXPECT_FALSE(user().userInfo().isShowCartoon()) << "The first seconds ignore the back key";
@@ -270,12 +281,25 @@ TEST_F(TutorialTest, SkippingTheCartoonAndEveryStepGivesTheWholeHud)
     // The button comes and goes, and a held finger calls it back without freezing it.
     await("the skip button", [&] { return game().findControl("SkipButton").has_value(); });
     await("it to go", [&] { return !game().findControl("SkipButton"); });
+    const Ref<CanvasGroup> skip = cartoon->find("SkipButton")->get<CanvasGroup>();
     game().press({640, 360});
-    await(
-        "it to return", [&] { return shows("Skip"); }, 2);
+    game().wait(1.7);
+    EXPECT_EQ(skip->alpha(), 1) << "It fades in once, however long the finger stays";
+    game().release();
+
+    // Skipped just before its pictures end, whose last moment ends it too: once only.
+    waitUntil(cartoonSeconds - 2);
+    game().press({640, 360});
+    waitUntil(cartoonSeconds - 0.4);
     game().release();
     tap("SkipButton");
+    ASSERT_LT((TimeHelper::now() - begun).totalSeconds(), cartoonSeconds);
     game().back();
+    const Ref<Graphic> curtain = cartoon->find("Curtain")->get<Graphic>();
+    for (float dark = 0; dark < 1; game().wait(1 / 60.)) {
+        ASSERT_GE(curtain->color().a, dark) << "The curtain falls once";
+        dark = curtain->color().a;
+    }
 
     awaitStep(eTutorial::Move);
     tap("SkipButton");

@@ -51,7 +51,7 @@ void AquariumScene::initialize()
     if (User::instance().userAquarium().isFishEmpty(loadData->aquariumId))
         return;
     TutorialManager::instance().runTutorial(eTutorial::Aquarium);
-    if (holdsDecoration(loadData->aquariumId) && !isTutorialCompleted(eTutorial::DecoSetting))
+    if (holdsDecoration(loadData->aquariumId))
         startRoutine(coWaitDecoTutorial());
 }
 
