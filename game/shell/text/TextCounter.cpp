@@ -24,6 +24,11 @@ void GoldTextCounterListener::setCount(double count)
                            ExtensionHelper::longComma(static_cast<std::int64_t>(std::clamp(count, -Limit, Limit))));
 }
 
+void GoldTextCounterListener::setEndCount(std::int64_t count)
+{
+    TextExtension::setText(m_text, ExtensionHelper::longComma(count));
+}
+
 void GoldTextCounterListener::whenEnabled()
 {
     TextExtension::setText(m_text, ExtensionHelper::longComma(User::instance().userCurrency().gold()));
@@ -42,7 +47,7 @@ void TextCounterHandler::run(std::int64_t start, std::int64_t end)
     if (start == end)
         return;
     stop();
-    m_coroutine = m_textCounterMgr.startRoutine(coCount(static_cast<double>(start), static_cast<double>(end)));
+    m_coroutine = m_textCounterMgr.startRoutine(coCount(start, end));
 }
 
 void TextCounterHandler::Dispose()
@@ -51,17 +56,19 @@ void TextCounterHandler::Dispose()
     m_listeners.clear();
 }
 
-Routine TextCounterHandler::coCount(double start, double end)
+Routine TextCounterHandler::coCount(std::int64_t start, std::int64_t end)
 {
-    float sumDelta = 0;
-    for (double count = start; count != end;) {
-        sumDelta += Time::unscaledDelta();
-        count = sumDelta >= m_countTime ? end : count + (end - count) * (sumDelta / m_countTime);
+    double count = static_cast<double>(start);
+    for (float sumDelta = Time::unscaledDelta(); sumDelta < m_countTime; sumDelta += Time::unscaledDelta()) {
+        count += (static_cast<double>(end) - count) * (sumDelta / m_countTime);
         for (const auto& listener : std::vector(m_listeners))
             if (listener)
                 listener->setCount(count);
         co_await nextFrame();
     }
+    for (const auto& listener : std::vector(m_listeners))
+        if (listener)
+            listener->setEndCount(end);
 }
 
 void TextCounterManager::addListener(TextCounterListener& listener)

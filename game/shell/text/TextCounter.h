@@ -10,6 +10,8 @@
 class TextCounterListener : public Component {
 public:
     virtual void setCount(double count);
+    /// The count's last step, with the amount as it is: a double cannot hold every 64-bit one.
+    virtual void setEndCount(std::int64_t count) { setCount(static_cast<double>(count)); }
 
 protected:
     void whenCreated() override;
@@ -21,6 +23,7 @@ protected:
 class GoldTextCounterListener : public TextCounterListener {
 public:
     void setCount(double count) override;
+    void setEndCount(std::int64_t count) override;
 
 private:
     void whenEnabled() override;
@@ -42,7 +45,7 @@ public:
 private:
     static constexpr float m_countTime = 0.5f;
 
-    Routine coCount(double start, double end);
+    Routine coCount(std::int64_t start, std::int64_t end);
 
     Component& m_textCounterMgr;
     RoutineHandle m_coroutine;

@@ -20,12 +20,17 @@ void disposeWindow(const Ref<UIWindow>& window)
 
 } // namespace
 
-void UIManagerBase::initialize(std::string_view rootCanvasTag, std::string_view messageBoxCanvasTag)
+void UIManagerBase::initialize(std::string_view rootCanvasTag)
 {
     Console::assertThat(!rootCanvasTag.empty(), "rootCanvasTag is null");
     m_canvas = getCanvas(rootCanvasTag);
-    if (!messageBoxCanvasTag.empty())
-        m_messageBoxCanvas = getCanvas(messageBoxCanvasTag);
+}
+
+void UIManagerBase::initialize(std::string_view rootCanvasTag, std::string_view messageBoxCanvasTag)
+{
+    Console::assertThat(!messageBoxCanvasTag.empty(), "messageBoxCanvasTag is null");
+    initialize(rootCanvasTag);
+    m_messageBoxCanvas = getCanvas(messageBoxCanvasTag);
 }
 
 void UIManagerBase::Dispose(bool disposing)
@@ -40,7 +45,8 @@ void UIManagerBase::Dispose(bool disposing)
 
 Ref<Canvas> UIManagerBase::getCanvas(std::string_view tag)
 {
-    if (const Ref<Object> tagged = Stage::current().findWithTag(tag))
+    // Every untagged object carries the empty tag.
+    if (const Ref<Object> tagged = tag.empty() ? nullptr : Stage::current().findWithTag(tag))
         return tagged->get<Canvas>();
     Console::error("Failed find tag {0}", tag);
     return nullptr;

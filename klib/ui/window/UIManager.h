@@ -16,7 +16,9 @@ class UIWindowQueue;
 /// is named after its template's file. Each scene points the manager at its canvas, and disposes it before it goes.
 class UIManagerBase : public DisposableBehaviour {
 public:
-    virtual void initialize(std::string_view rootCanvasTag, std::string_view messageBoxCanvasTag = {});
+    virtual void initialize(std::string_view rootCanvasTag);
+    /// Message boxes then open on the second canvas.
+    virtual void initialize(std::string_view rootCanvasTag, std::string_view messageBoxCanvasTag);
     /// Closes every window and destroys the remembered ones; the manager stays usable.
     void Dispose(bool disposing = true) override;
 

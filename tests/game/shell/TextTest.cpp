@@ -103,6 +103,9 @@ TEST_F(GoldLabelTest, CountsToTheExactAmountWhileTimeStandsStill)
     wallet.increaseGold(0);
     runSeconds(0.55f);
     EXPECT_EQ(label->text(), "123,456,789");
+    wallet.increaseGold(std::numeric_limits<std::int64_t>::max());
+    runSeconds(0.55f);
+    EXPECT_EQ(label->text(), "9,223,372,036,854,775,807");
 }
 
 } // namespace

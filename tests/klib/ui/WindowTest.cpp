@@ -258,6 +258,18 @@ TEST_F(WindowTest, AMessageBoxAnswersAfterItHasClosedAndNeedsNoOptionalPart)
     EXPECT_FALSE(m_ui.openWindow("Test/Box", data)->object().find("Ok")->isActive());
 }
 
+TEST_F(WindowTest, MessageBoxesOpenOnTheirOwnCanvas)
+{
+    const Ref<Object> boxes = spawn(R"({"tag": "BoxCanvas", "Canvas": {}})");
+    m_ui.initialize("RootCanvas", "BoxCanvas");
+    EXPECT_EQ(open("A", [](auto& data) { data.isMessageBox = true; })->object().parent(), boxes);
+    EXPECT_EQ(open("B")->object().parent(), canvas());
+
+    m_ui.initialize("RootCanvas", "");
+    EXPECT_THAT(takeErrors(), ElementsAre("Assertion failed: messageBoxCanvasTag is null", "Failed find tag "));
+    EXPECT_EQ(open("C", [](auto& data) { data.isMessageBox = true; })->object().parent(), canvas());
+}
+
 TEST_F(WindowTest, TheSceneBlockTakesTouchesFromWhatIsBehindIt)
 {
     const Ref<UIScene> scene = spawnUi<UIScene>(R"({"Widget": {"fill": 0}, "UIScene": {"block": "Block"},
