@@ -92,7 +92,17 @@ TEST_F(FieldTest, FishOutOfViewSleepAndAllStayUnderWater)
     putToSea();
     EXPECT_FALSE(isShown(1));
     EXPECT_TRUE(isShown(2));
-    EXPECT_FALSE(game().waitFor([] { return fish(2).object().position().y > 0; }, 10));
+    // It still goes from point to point, at the surface, instead of pressing up towards a point it cannot reach.
+    float left = fish(2).object().position().x, right = left;
+    EXPECT_FALSE(game().waitFor(
+        [&] {
+            const Vec3 at = fish(2).object().position();
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            return at.y > 0;
+        },
+        20));
+    EXPECT_GT(right - left, 3);
 
     sailPast(25);
     EXPECT_TRUE(isShown(1));

@@ -61,7 +61,7 @@ void FullScreenUnit<Network>::eachFrame()
     if (std::exchange(m_isClosed, false))
         invokeIfSet(AdsHooks::current().setClosed, true);
     if (const auto result = std::exchange(m_result, std::nullopt); result && this->owesResult()) {
-        this->deliver(*result);
+        this->showCallback(*result);
         this->request();
     }
 }

@@ -30,7 +30,7 @@ bool AdsUnit::show(AdsCallback callback)
     return false;
 }
 
-void AdsUnit::deliver(eAdsPlayResult result)
+void AdsUnit::showCallback(eAdsPlayResult result)
 {
     Console::guarded([&] { invokeIfSet(std::exchange(m_callback, nullptr), eAdsShowResult::Show, result); });
     m_isShowing = false;

@@ -46,7 +46,7 @@ public:
 protected:
     bool owesResult() const { return m_callback != nullptr; }
     /// Gives the held callback its one result and ends the show.
-    void deliver(eAdsPlayResult result);
+    void showCallback(eAdsPlayResult result);
 
 private:
     int m_uuid = 0;

@@ -124,6 +124,27 @@ TEST_F(GameWindowTest, AWindowOpenedDuringAnothersFadeStrandsNeither)
     expectBackAtSea();
 }
 
+TEST_F(GameWindowTest, AWindowOnItsWayOutIsNeitherDimmedNorBroughtBack)
+{
+    // Closed from under the top one, it still leaves when the top one goes.
+    const auto below = openAndWait("A");
+    const auto top = openAndWait("B");
+    below->onClose(note("A"), 0.5f);
+    runSeconds(Fade);
+    top->onClose(note("B"));
+    runSeconds(Fade + 0.5f);
+    EXPECT_EQ(m_calls, "BA");
+    expectBackAtSea();
+
+    // One that opens over it while it fades lets it go too.
+    openAndWait("C")->onClose(note("C"));
+    const auto over = openAndWait("D");
+    EXPECT_EQ(m_calls, "BAC");
+    over->onClose();
+    runSeconds(Fade);
+    expectBackAtSea();
+}
+
 TEST_F(GameWindowTest, ADelayedCloseRemovesTheWindowAfterTheDelay)
 {
     openAndWait("A")->onClose(note("gone"), 1);

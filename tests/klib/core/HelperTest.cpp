@@ -47,6 +47,8 @@ TEST_F(MathHelperTest, AFlightLandsOnItsTargetOnEitherSide)
     const Vec3 start(1, 2, 0);
     for (const Vec3 target : {Vec3(21, 0, 0), Vec3(-9, 3, 0)}) {
         const Vec3 velocity = GetVelocityWithAngleAndTarget(start, target, 60);
+        // The angle rises from the horizontal.
+        EXPECT_NEAR(std::atan2(velocity.y, std::abs(velocity.x)) * RadToDeg, 60, 0.01f);
         const float time = TimeToReachTarget(velocity, 60, start.y, target.y);
         const std::vector<Vec3> path = GetTrajectoryPath(velocity, start, 10, time);
         ASSERT_EQ(path.size(), 10u);
