@@ -51,6 +51,9 @@ public:
     {
         showCartoon();
         m_game.restart();
+        // First as a new player finds them, with an empty hold, catalog and aquarium.
+        prepareSave(m_game, Save::Empty);
+        showNewPlayersExhibits();
         prepareSave(m_game);
         showWithSteps(SeaHud);
         showSeaTexts();
@@ -152,6 +155,19 @@ private:
             if (!m_game.state().windows.empty())
                 close(m_game, exhibit);
         }
+    }
+
+    void showNewPlayersExhibits()
+    {
+        for (const std::string& scene : {eScene::Play, eScene::Aquarium})
+            for (const Exhibit& exhibit : exhibits()) {
+                if (exhibit.scene != scene)
+                    continue;
+                open(m_game, exhibit);
+                showAfter(0, exhibit.name() + "-New");
+                close(m_game, exhibit);
+            }
+        enterScene(m_game, eScene::Play);
     }
 
     void showCast()
