@@ -159,7 +159,7 @@ private:
 
     void showNewPlayersExhibits()
     {
-        for (const std::string& scene : {eScene::Play, eScene::Aquarium})
+        for (const char* scene : {eScene::Play, eScene::Aquarium})
             for (const Exhibit& exhibit : exhibits()) {
                 if (exhibit.scene != scene)
                     continue;
