@@ -88,7 +88,9 @@ TEST_F(AquariumIncomeTest, FeedingWorksInTheFrameInWhichTheIncomeEnded)
 {
     ASSERT_TRUE(runUntil([] { return scheduler().GetScheduleWork(eScheduler::AquariumFishCollect, 1)->IsEnd(); }, 70));
     aquarium().reviveScheduler(1);
-    play(70);
+    play(30);
+    EXPECT_EQ(safe(), 180 + 3 * 30);
+    play(40);
     EXPECT_EQ(safe(), 2 * 180);
 
     relaunch(seconds(40));
