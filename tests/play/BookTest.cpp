@@ -145,7 +145,11 @@ TEST_F(BookTest, TheEventMapAdmitsOnceForFreeOnceForAnAdAndFreelyWhileItRuns)
     openBook("MapTab");
     EXPECT_TRUE(game().findControl("EventMapCard/SailButton") && !shows("/1)"));
     game().away(event.eventTime);
-    game().wait(0.1);
+    user().userInfo().setNoAds(true);
+    tap("UIBookWindow/CloseButton");
+    openBook("MapTab");
+    EXPECT_TRUE(shows(StringHelper::get(eString::NoAdsBonus)) && !shows("/1)")) << "a no-ads player's entry left";
+    user().userInfo().setNoAds(false);
     tap("AdsSailButton");
     tap("YesButton");
     tap("AdCard/CloseButton");
