@@ -399,9 +399,13 @@ TEST_F(CloudSaveTest, EachStepOfASaveCanFailOrComeLate)
     // Signing in after a refusal replaces the guest that the refusal left, with nothing logged.
     EXPECT_THAT(game().takeErrors(), ElementsAre());
 
-    // A second save is refused, and does not take the first one's answer.
+    // A second save is refused, and does not take the first one's answer, while the first signs in, opens or commits.
+    game().restart();
+    startUp();
+    for (const Request step : {Request::SignIn, Request::OpenSavedGame, Request::CommitSavedGame})
+        setBehaviour(step, Late);
     google().saveToCloud(record());
-    for (int step = 0; step < 2; ++step) {
+    for (int step = 0; step < 3; ++step) {
         std::optional<eSocialResult> second;
         google().saveToCloud([&](eSocialResult result) { second = result; });
         EXPECT_EQ(second, eSocialResult::Fail);
@@ -415,12 +419,24 @@ TEST_F(CloudSaveTest, ALoadThatFailsOrIsDeclinedChangesNothing)
     google().loadFromCloud(record());
     expectResult(eSocialResult::NoCloudData);
     save();
-    wallet().increaseGold(777);
-    const std::vector<std::string> before = storedRecords();
 
     google().loadFromCloud(record());
     tap("NoButton");
     expectPlayerIsFree();
+
+    // A save is refused while a load opens, and the load's yes while a save commits.
+    google().loadFromCloud(record());
+    google().saveToCloud(record());
+    EXPECT_THAT(std::exchange(m_results, {}), ElementsAre(eSocialResult::Fail));
+    awaitWindow("UIMessageWindow");
+    setBehaviour(Request::CommitSavedGame, Late);
+    google().saveToCloud(record());
+    tap("YesButton");
+    await("both answers", [this] { return m_results.size() == 2; });
+    EXPECT_THAT(std::exchange(m_results, {}), ElementsAre(eSocialResult::Fail, eSocialResult::Success));
+    setBehaviour(Request::CommitSavedGame, {});
+    wallet().increaseGold(777);
+    const std::vector<std::string> before = storedRecords();
 
     setBehaviour(Request::OpenSavedGame, Failing);
     google().loadFromCloud(record());
