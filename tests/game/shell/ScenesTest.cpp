@@ -1,4 +1,5 @@
 #include "engine/system/Clock.h"
+#include "engine/system/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/user/User.h"
@@ -51,7 +52,10 @@ protected:
 TEST_F(ScenesTest, TheFirstLaunchSavesEverythingAndTheNextFindsIt)
 {
     boot();
-    EXPECT_FALSE(UserDataSerializer::isDataEmpty());
+    for (int key = 0; key < UserDataKeyCount; ++key) {
+        const char* name = nameOf(static_cast<eUserDataKey>(key));
+        EXPECT_TRUE(app().preferences().has(name)) << name;
+    }
     EXPECT_EQ(scenes().prevSceneName(), eScene::Logo);
     wallet().increaseGold(1234);
     const std::int64_t gold = wallet().gold();
