@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace KLib::SystemRandom {
@@ -31,7 +32,9 @@ float range(float min, float max)
 {
     constexpr float Steps = 1e6f;
     const std::int64_t step = draw(static_cast<std::int64_t>(min * Steps), static_cast<std::int64_t>(max * Steps));
-    return static_cast<float>(step) / Steps;
+    // Where a float is coarser than a millionth, the last steps would round up to the maximum.
+    const float value = static_cast<float>(step) / Steps;
+    return value < max ? value : std::nextafter(max, min);
 }
 
 int value()

@@ -65,7 +65,9 @@ TEST_F(MathHelperTest, RandomRangesExcludeTheirMaximum)
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) {
         drawn.insert(SystemRandom::range(-1, 2));
-        EXPECT_THAT(SystemRandom::range(3000.f, 3001.f), testing::FloatNear(3000.5f, 0.501f));
+        // Where a float is coarser than a millionth, the last steps round, but not up to the maximum.
+        for (const float min : {3000.f, 1048576.f})
+            EXPECT_THAT(SystemRandom::range(min, min + 1), testing::AllOf(testing::Ge(min), testing::Lt(min + 1)));
     }
     EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
     EXPECT_EQ(SystemRandom::range(3, 3), 3);
