@@ -186,6 +186,23 @@ TEST_F(AquariumTest, ADraggedDecorationIsStillThereAfterARestart)
     expectAfterRestart({3, 2});
 }
 
+TEST_F(AquariumTest, TheDecorationModeSaysWhereDecorationsComeFromUntilThereIsOne)
+{
+    const auto hintIn = [&](std::initializer_list<int> fishIds) {
+        enterWith(fishIds);
+        tap("DecoButton");
+        awaitWindow("UIAquariumDecoWindow");
+        const bool isEmpty = shows("No decorations yet. Fish them up at sea");
+        EXPECT_NE(isEmpty, shows("Drag your decorations wherever you like.")) << describeScreen();
+        tap("DoneButton");
+        awaitNoWindow();
+        tap("ExitButton");
+        return isEmpty;
+    };
+    EXPECT_TRUE(hintIn({Sardine}));
+    EXPECT_FALSE(hintIn({Anchor}));
+}
+
 TEST_F(AquariumTest, ADecorationHoldsTheTankStillForTwoSecondsAfterEachArrival)
 {
     const auto secondsUntilReachable = [&] {
