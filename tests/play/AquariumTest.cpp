@@ -253,6 +253,23 @@ TEST_F(AquariumTest, FeedingForAnAdMakesHungryFishEarnAgain)
     EXPECT_TRUE(shows(StringHelper::get(eString::Feeding)));
 }
 
+TEST_F(AquariumTest, FoodThatWasFallingWhenTheGameWasLeftIsGoneOnceTheFishAreHungryAgain)
+{
+    user().userInfo().setNoAds(true);
+    enterWith({Sardine, Clownfish});
+    tap("FeedButton");
+    ASSERT_EQ(shown(ePool::FeedEffect), 1);
+
+    game().away(60);
+    game().wait(0.1);
+    EXPECT_EQ(shown(ePool::FeedEffect), 1) << "The fish are still fed";
+
+    game().away(3 * 3600);
+    game().wait(0.1);
+    ASSERT_TRUE(shows(StringHelper::get(eString::Feeding))) << "The fish are hungry";
+    EXPECT_EQ(shown(ePool::FeedEffect), 0);
+}
+
 TEST_F(AquariumTest, AnEmptyTankIsNotFedAndWithoutAdsFeedingIsImmediate)
 {
     user().userInfo().setNoAds(true);
