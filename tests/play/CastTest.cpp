@@ -321,6 +321,27 @@ TEST_F(CastTest, BackKeyStopsTimeOnlyDuringACast)
     }
 }
 
+// A window that closes in mid wind-up brings back the no-ads offer, and with it the shop's anglers.
+TEST_F(CastTest, AnAnglerWhoComesInDuringTheWindUpStillCasts)
+{
+    stockBay({});
+    user().userCrew().acquire(2);
+    putToSea();
+    game().press(game().control("FishingButton"));
+    game().wait(0.2);
+    game().release();
+    await("the wind-up", [] { return hook().getCurStateCase() == FishHook::eState::CastingReady; });
+    game().away(1);
+    tap("ResumeButton");
+    tap("NoAdsBubble");
+    awaitWindow("UIShopWindow");
+    user().userCrew().equip(2);
+    game().back();
+    awaitFishingState("Reeling");
+    reelIn();
+    putToSea();
+}
+
 TEST_F(CastTest, EveryAnglerHoldsTheHookAboveTheWaterAndCasts)
 {
     stockBay({});
