@@ -39,7 +39,9 @@ void FishLine::excuteLoose()
 
 bool FishLine::isTight() const
 {
-    const auto isLink = [](const auto& constraint) { return dynamic_cast<KLib::DistanceConstraint*>(constraint.get()); };
+    const auto isLink = [](const auto& constraint) {
+        return dynamic_cast<KLib::DistanceConstraint*>(constraint.get());
+    };
     const auto link = std::ranges::find_if(m_verlet.constraints, isLink);
     return link != m_verlet.constraints.end() && isLink(*link)->stiffness == TightStiffness;
 }
