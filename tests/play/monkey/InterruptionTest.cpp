@@ -19,6 +19,15 @@ protected:
     }
 };
 
+// The shop could swap the angler in mid-swing, and the new one would never throw the hook.
+TEST_F(InterruptionTest, TheShopIsOutOfReachFromTheFirstFrameOfACast)
+{
+    putToSea();
+    tap("FishingButton");
+    EXPECT_FALSE(game().waitFor([this] { return game().findControl("ShopButton").has_value(); }, 0.5));
+    awaitFishingState("Reeling");
+}
+
 TEST_F(InterruptionTest, NeitherResumingNorTheEndOfAScanStartsTimeBehindABlur)
 {
     castForNothing();
