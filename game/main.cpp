@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
 #include <random>
 
 int main(int argc, char** argv)
@@ -26,7 +25,7 @@ int main(int argc, char** argv)
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const std::exception& error) {
-        std::cerr << "lurewick: " << error.what() << '\n';
+        engine::sayWhyNotStarted("lurewick", "Lurewick", error.what());
         return 1;
     }
 }

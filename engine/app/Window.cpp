@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 namespace engine {
@@ -191,6 +192,28 @@ int runInWindow(Application& application, const std::string& title, const std::s
     window.setIcon(Sprite::find(iconSprite).picture());
     window.run();
     return 0;
+}
+
+bool canShowMessageBox()
+{
+    try {
+        Device::chooseDisplay();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return driver != "offscreen" && driver != "dummy";
+}
+
+void sayWhyNotStarted(const std::string& command, const std::string& title, const std::string& sentence,
+                      const std::function<bool()>& canShowBox)
+{
+    std::cerr << command << ": " << sentence << std::endl;
+    if (canShowBox())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
 }
 
 } // namespace engine

@@ -223,8 +223,24 @@ std::string setAside(const std::string& path)
     return aside;
 }
 
+/// What a start found, and where it kept a damaged file.
+struct Start {
+    Preferences::Recovery recovery = Preferences::Recovery::None;
+    std::string damagedFile;
+};
+
+std::string describe(Preferences::Recovery recovery)
+{
+    switch (recovery) {
+    case Preferences::Recovery::FromBackup:
+        return "the copy from the last good start took its place, with whatever could still be read of it";
+    case Preferences::Recovery::Salvaged: return "there is no earlier copy; what could still be read of it was kept";
+    default: return "there is no earlier copy and nothing could be read of it; a new game begins";
+    }
+}
+
 /// `backedUp` gets what the backup held before this start.
-Values loadOrRecover(const std::string& path, const std::string& backupPath, Values& backedUp)
+Values loadOrRecover(const std::string& path, const std::string& backupPath, Values& backedUp, Start& start)
 {
     Values values;
     if (!fileExists(path)) {
@@ -245,10 +261,13 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath, Val
         salvage(backupPath, backedUp);
         values = backedUp;
         salvage(path, values);
-        const std::string aside = setAside(path);
+        start.damagedFile = setAside(path);
         writeNewDatabase(path, values);
-        log::warning(format("The saved game was damaged ({0}) and has been restored; the damaged file is now {1}",
-                            error.what(), aside));
+        start.recovery = !backedUp.empty() ? Preferences::Recovery::FromBackup
+                         : !values.empty() ? Preferences::Recovery::Salvaged
+                                           : Preferences::Recovery::NewGame;
+        log::warning(format("The saved game was damaged ({0}): {1}. The damaged file is kept as {2}", error.what(),
+                            describe(start.recovery), start.damagedFile));
         return values;
     }
 
@@ -285,6 +304,7 @@ struct Preferences::State {
     std::string path;
     std::optional<Database> database;
     Values values, backedUp;
+    Start start;
     Keys changed;
     bool isFailing = false;
 };
@@ -292,7 +312,8 @@ struct Preferences::State {
 Preferences::Preferences(const std::string& dataDir) : m_state(std::make_unique<State>(dataDir))
 {
     try {
-        m_state->values = loadOrRecover(m_state->path, dataDir + "/preferences.backup.sqlite", m_state->backedUp);
+        m_state->values =
+            loadOrRecover(m_state->path, dataDir + "/preferences.backup.sqlite", m_state->backedUp, m_state->start);
         m_state->database.emplace(m_state->path).prepareForWriting();
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(format("Cannot write to {0}: {1}", m_state->path, error.what()));
@@ -352,6 +373,16 @@ void Preferences::remove(std::string_view key)
 {
     if (m_state->values.erase(std::string(key)) > 0)
         m_state->changed.emplace(key);
+}
+
+Preferences::Recovery Preferences::recovery() const
+{
+    return m_state->start.recovery;
+}
+
+const std::string& Preferences::damagedFile() const
+{
+    return m_state->start.damagedFile;
 }
 
 bool Preferences::hasChanges() const

@@ -11,9 +11,20 @@ namespace engine {
 /// `commit` writes all changes in one transaction, so whatever one frame saved lands together or not at all.
 ///
 /// A damaged file is set aside at the start. The copy made at the last good start takes its place, brought up to
-/// date with whatever could still be read.
+/// date with whatever could still be read; without such a copy, only what could be read is kept.
 class Preferences {
 public:
+    /// What the start made of a damaged file.
+    enum class Recovery {
+        None,
+        /// The copy from the last good start took its place.
+        FromBackup,
+        /// There was no earlier copy, and some of the damaged file could still be read.
+        Salvaged,
+        /// There was no earlier copy, and nothing could be read: a new game begins.
+        NewGame,
+    };
+
     /// Makes the folder if need be. Throws a one-line std::runtime_error when it is unwritable or in use.
     explicit Preferences(const std::string& dataDir);
     /// Commits what is left.
@@ -33,6 +44,10 @@ public:
     void setInt(std::string_view key, int value) { setLong(key, value); }
     void setLong(std::string_view key, std::int64_t value);
     void remove(std::string_view key);
+
+    Recovery recovery() const;
+    /// Where the damaged file was kept, or empty when the start found none.
+    const std::string& damagedFile() const;
 
     bool hasChanges() const;
     /// The application calls this at the end of each frame; it costs nothing when nothing has changed. After a

@@ -186,6 +186,23 @@ TEST_F(AquariumTest, ADraggedDecorationIsStillThereAfterARestart)
     expectAfterRestart({3, 2});
 }
 
+TEST_F(AquariumTest, TheDecorationModeSaysWhereDecorationsComeFromUntilThereIsOne)
+{
+    const auto hintIn = [&](std::initializer_list<int> fishIds) {
+        enterWith(fishIds);
+        tap("DecoButton");
+        awaitWindow("UIAquariumDecoWindow");
+        const bool isEmpty = shows("No decorations yet. Fish them up at sea");
+        EXPECT_NE(isEmpty, shows("Drag your decorations wherever you like.")) << describeScreen();
+        tap("DoneButton");
+        awaitNoWindow();
+        tap("ExitButton");
+        return isEmpty;
+    };
+    EXPECT_TRUE(hintIn({Sardine}));
+    EXPECT_FALSE(hintIn({Anchor}));
+}
+
 TEST_F(AquariumTest, ADecorationHoldsTheTankStillForTwoSecondsAfterEachArrival)
 {
     const auto secondsUntilReachable = [&] {
@@ -234,6 +251,23 @@ TEST_F(AquariumTest, FeedingForAnAdMakesHungryFishEarnAgain)
     game().wait(1);
     EXPECT_EQ(safe(), 2 * hungry);
     EXPECT_TRUE(shows(StringHelper::get(eString::Feeding)));
+}
+
+TEST_F(AquariumTest, FoodThatWasFallingWhenTheGameWasLeftIsGoneOnceTheFishAreHungryAgain)
+{
+    user().userInfo().setNoAds(true);
+    enterWith({Sardine, Clownfish});
+    tap("FeedButton");
+    ASSERT_EQ(shown(ePool::FeedEffect), 1);
+
+    game().away(60);
+    game().wait(0.1);
+    EXPECT_EQ(shown(ePool::FeedEffect), 1) << "The fish are still fed";
+
+    game().away(3 * 3600);
+    game().wait(0.1);
+    ASSERT_TRUE(shows(StringHelper::get(eString::Feeding))) << "The fish are hungry";
+    EXPECT_EQ(shown(ePool::FeedEffect), 0);
 }
 
 TEST_F(AquariumTest, AnEmptyTankIsNotFedAndWithoutAdsFeedingIsImmediate)

@@ -1,11 +1,13 @@
 // Every way in which a cast can end.
 
 #include "engine/graphics/Camera.h"
+#include "game/shell/messages/Messages.h"
 #include "game/shell/resources/GamePoolManager.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/world/fish/Fish.h"
 #include "game/world/rig/FishHook.h"
+#include "game/world/rig/FishLine.h"
 #include "game/world/rig/Player.h"
 #include "tests/play/FishingTest.h"
 
@@ -115,6 +117,37 @@ TEST_F(CastTest, HookRestsOnTheFloorAndAJerkLiftsIt)
     tap("FishingButton");
     game().wait(0.3);
     EXPECT_GT(hook().position().y, rest.y + 0.4);
+}
+
+// The line is drawn taut for the wind-up only: from the throw on, and after each ending of a cast, it hangs loose.
+TEST_F(CastTest, TheLineIsTautOnlyForTheWindUp)
+{
+    stockBay({});
+    putToSea();
+    const FishLine& line = player().fishLine();
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failed cast" : "a cast reeled in");
+        game().press(game().control("FishingButton"));
+        game().wait(0.2);
+        game().release();
+        await("the wind-up", [] { return hook().getCurStateCase() == FishHook::eState::CastingReady; });
+        EXPECT_TRUE(line.isTight());
+        awaitFishingState("Reeling");
+        EXPECT_FALSE(line.isTight());
+
+        if (fails) {
+            post<MsgSetFishingState>(eFishingState::Fail); // As a fish that turns the bait down does.
+            awaitFishingState("ReelReturn");
+        } else {
+            game().press(game().control("FishingButton"));
+            game().wait(0.1);
+        }
+        EXPECT_FALSE(line.isTight());
+        awaitFishingState("Idle");
+        game().release();
+        EXPECT_FALSE(line.isTight());
+        putToSea();
+    }
 }
 
 TEST_F(CastTest, FishNibblesUntilTheLastHitPointAndHangsByItsMouth)
@@ -273,6 +306,27 @@ TEST_F(CastTest, BackKeyStopsTimeOnlyDuringACast)
         game().wait(0.5);
         EXPECT_EQ(game().state().timeScale, 1);
     }
+}
+
+// A window that closes in mid wind-up brings back the no-ads offer, and with it the shop's anglers.
+TEST_F(CastTest, AnAnglerWhoComesInDuringTheWindUpStillCasts)
+{
+    stockBay({});
+    user().userCrew().acquire(2);
+    putToSea();
+    game().press(game().control("FishingButton"));
+    game().wait(0.2);
+    game().release();
+    await("the wind-up", [] { return hook().getCurStateCase() == FishHook::eState::CastingReady; });
+    game().away(1);
+    tap("ResumeButton");
+    tap("NoAdsBubble");
+    awaitWindow("UIShopWindow");
+    user().userCrew().equip(2);
+    game().back();
+    awaitFishingState("Reeling");
+    reelIn();
+    putToSea();
 }
 
 TEST_F(CastTest, EveryAnglerHoldsTheHookAboveTheWaterAndCasts)

@@ -38,6 +38,22 @@ TEST_F(HudTest, TheMenusCannotBeOpenedWhileTheyMakeWayForACast)
     awaitWindow("UIBoxMenuWindow");
 }
 
+// The cast dims the chests and hides the no-ads offer; a window that closes in mid-cast brings the whole HUD back.
+TEST_F(HudTest, AWindowThatClosesInMidCastBringsBackTheChestsAndTheOffer)
+{
+    user().userChest().acquireChest(1, 1, 1);
+    putToSea();
+    cast();
+    EXPECT_FALSE(game().findControl("SilverChestIcon"));
+    EXPECT_FALSE(game().findControl("NoAdsBubble"));
+
+    game().away(1);
+    tap("ResumeButton");
+    game().wait(1);
+    EXPECT_TRUE(game().findControl("SilverChestIcon"));
+    EXPECT_TRUE(game().findControl("NoAdsBubble"));
+}
+
 TEST_F(HudTest, ThePauseCountsDownAndEndsWithTheHudShown)
 {
     putToSea();

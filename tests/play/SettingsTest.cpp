@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
 #include "engine/ui/Image.h"
 #include "game/menus/settings/UIOptionWindow.h"
 #include "game/menus/settings/UIReviewWindow.h"
@@ -11,6 +12,7 @@
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/radar/UIPlayRadarButton.h"
+#include "klib/core/data/AES.h"
 #include "services/Conditions.h"
 #include "tests/play/FishingTest.h"
 #include "tools/drive/Gallery.h"
@@ -148,6 +150,53 @@ TEST_F(SettingsTest, AFailingCloudSaysSoAndCostsNothing)
     putToSea();
     EXPECT_EQ(game().state().gold, gold);
     EXPECT_EQ(game().state().timeScale, 1);
+}
+
+/// A saved game from another version may lack a record, or hold it as null. Loading it costs none of the player's.
+TEST_F(SettingsTest, ACloudSaveThatLacksARecordKeepsThePlayersOwn)
+{
+    constexpr int SecondBoat = 2;
+    user().userBoat().acquire(SecondBoat);
+    user().userCurrency().increaseGold(4321);
+    const std::int64_t saved = user().userCurrency().gold();
+    openSettings();
+    save();
+    expectToast(eString::MsgSaveSuccess);
+
+    const std::filesystem::path file = dataDir() / "cloud" / (std::string(GameConstants::SaveFileName) + ".save");
+    const std::string original = readFile(file).value();
+    const auto rewriteBoats = [&](const std::function<void(Json&)>& edit) {
+        const size_t headerEnd = original.find('\n');
+        Json cloud = Json::parse(
+            KLib::AES::Decode(original.substr(headerEnd + 1), GameConstants::AESIv(), GameConstants::AESKey()));
+        ASSERT_TRUE(cloud.contains("userBoatData"));
+        edit(cloud);
+        const std::string data = KLib::AES::Encode(cloud.dump(), GameConstants::AESIv(), GameConstants::AESKey());
+        Json header = Json::parse(original.substr(0, headerEnd));
+        header["size"] = data.size();
+        writeFileAtomically(file, header.dump() + '\n' + data);
+    };
+
+    const std::vector<std::pair<std::string, std::function<void(Json&)>>> cases{
+        {"null", [](Json& cloud) { cloud["userBoatData"] = nullptr; }},
+        {"missing", [](Json& cloud) { cloud.erase("userBoatData"); }},
+    };
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE("the boats are " + name);
+        rewriteBoats(edit);
+        user().userCurrency().decreaseGold(4000);
+        const std::string boats = game().app().preferences().getString("Boat");
+        loadAndAwaitRestart();
+        EXPECT_EQ(game().state().gold, saved);
+        EXPECT_EQ(game().app().preferences().getString("Boat"), boats);
+
+        game().restart();
+        putToSea();
+        EXPECT_EQ(game().app().preferences().getString("Boat"), boats);
+        EXPECT_TRUE(user().userBoat().isAcquired(SecondBoat));
+        EXPECT_EQ(game().state().gold, saved);
+        openSettings();
+    }
 }
 
 TEST_F(SettingsTest, APhotoOfTheAquariumIsWrittenAndOnlyThatOneIsShared)

@@ -6,9 +6,11 @@
 #include "engine/ui/Touch.h"
 #include "game/data/user/User.h"
 #include "game/shell/helpers/TimeHelper.h"
+#include "game/shell/messages/Messages.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/hud/UIPlayScene.h"
+#include "game/ui/overlays/UIAreaTitle.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "game/world/play/PlayScene.h"
 #include "game/world/rig/FishHook.h"
@@ -372,6 +374,29 @@ TEST_F(TutorialTest, TheReelingStepEndsByItselfAndOnlyOnce)
     EXPECT_EQ(step(), eTutorial::None);
     EXPECT_EQ(game().state().timeScale, 1);
     EXPECT_EQ(countEvents("EventTutorialComplete_200"), 1);
+}
+
+// The area title names the port from the first frame, behind the cartoon too; only the opening title keeps it quiet.
+TEST_F(TutorialTest, TheAreaTitleKeepsQuietOnlyDuringTheOpeningTitle)
+{
+    const auto titleShown = [] {
+        const UIAreaTitle& title = UIPlayScene::current()->uiAreaTitle();
+        return title.object().isActive() ? title.object().find("AreaName")->get<Label>()->text() : "";
+    };
+    await("the cartoon", [&] { return game().state().playState == "Cartoon"; });
+    game().wait(0.1);
+    EXPECT_EQ(titleShown(), "Port");
+
+    tap("SkipButton");
+    await("the opening title", [&] { return game().state().playState == "Intro"; });
+    game().wait(3);
+    post<MsgUIShowAreaTitleByPortAreaTrigger>();
+    game().wait(0.1);
+    EXPECT_EQ(titleShown(), "");
+
+    await("the sea", [&] { return game().state().playState == "Idle"; });
+    game().wait(0.1);
+    EXPECT_EQ(titleShown(), "Port");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/world/fish/Fish.h"
 #include "services/Conditions.h"
 #include "tests/play/FishingTest.h"
+#include "tools/drive/Tour.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ TEST_F(UpgradeTest, GoldBuysALevelThatLastsAndAShortfallBuysNothing)
     EXPECT_EQ(user().userRod().level(), 3);
     EXPECT_EQ(user().userStatus().power(), rowOf<RodRow>(3).power);
     EXPECT_EQ(game().state().gold, 7);
+}
+
+TEST_F(UpgradeTest, TheLevelIsWrittenInThePlayersLanguage)
+{
+    gallery::setDeviceLanguage(eLanguage::Ru);
+    game().restart();
+    openTackleBox();
+    EXPECT_TRUE(shows("Ур. 1")) << describeScreen();
+    EXPECT_FALSE(shows("Lv"));
 }
 
 TEST_F(UpgradeTest, OnlyAnAdWatchedToItsEndUpgradesForFree)

@@ -64,6 +64,8 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         {"Strings/En.json", "/2113", "{0} and {1}", "2113:"},
         {"Strings/De.json", "/2183", "Segel setzen?", "2183:"},
         {"Strings/Fr.json", "/2183", "", "2183: is missing"},
+        {"Strings/Ru.json", "/3454", "Ловит рыбу до ★★★.", "3454: must name the bait's own grade, ★★"},
+        {"Strings/En.json", "/3456", "A ★★★★★ bait.", "3456: must name the bait's own grade, ★★★★"},
     };
     const auto before = checkTables(m_content);
     for (const Case& broken : cases) {

@@ -1,3 +1,5 @@
+#include "game/data/tables/GearTables.h"
+#include "game/shell/constants/Names.h"
 #include "game/shell/text/LanguageHelper.h"
 #include "tools/check/TableSources.h"
 
@@ -30,6 +32,20 @@ std::optional<Placeholders> placeholdersOf(const std::string& text)
 std::string fileOf(eLanguage language)
 {
     return format("Strings/{0}.json", language);
+}
+
+/// Whether the text holds the stars of the grade with no star next to them.
+bool namesGrade(std::string_view text, int grade)
+{
+    const std::string_view star = eStringGrade::get(1);
+    for (std::size_t at = 0; (at = text.find(star, at)) != std::string_view::npos;) {
+        int run = 0;
+        for (; text.substr(at, star.size()) == star; at += star.size())
+            ++run;
+        if (run == grade)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -71,4 +87,22 @@ std::set<int> checkStrings(TableSources& sources)
             require(ids.contains(id), language, id, "has no English text");
     }
     return ids;
+}
+
+void checkBaitTexts(TableSources& sources)
+{
+    // The refusal names the grade of the bait that a fish wants, so a bait's description must name the same grade.
+    for (int i = 0; i < LanguageHelper::LanguageCount; ++i) {
+        const auto language = static_cast<eLanguage>(i);
+        if (!std::filesystem::exists(sources.contentDir() / fileOf(language)))
+            continue;
+        const auto texts = sources.read<Texts>(fileOf(language));
+        for (const OptionItemRow* item : sources.rows<OptionItemRow>()) {
+            const std::string* text = texts.find(item->descId);
+            if (item->eAbilityType == eAbilityType::BaitGrade && text &&
+                !namesGrade(*text, static_cast<int>(item->abilityValue)))
+                sources.faults.push_back(format("{0}: {1}: must name the bait's own grade, {2}", fileOf(language),
+                                                item->descId, eStringGrade::get(static_cast<int>(item->abilityValue))));
+        }
+    }
 }

@@ -334,8 +334,8 @@ std::vector<std::string> checkTables(const fs::path& contentDir)
 
     References references(tables, checkStrings(tables));
     tables.forEachRow([&](const std::string& table, KLib::TableRow& row) { references.check(table, row); });
-    for (auto check :
-         {checkCommon, checkGearAndFish, checkMaps, checkGoals, checkTutorial, checkRewards, checkShopAndAds})
+    for (auto check : {checkCommon, checkGearAndFish, checkMaps, checkGoals, checkTutorial, checkRewards,
+                       checkShopAndAds, checkBaitTexts})
         check(tables);
     return tables.faults;
 }

@@ -3,8 +3,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Stage.h"
 #include "game/data/tables/FishTable.h"
+#include "game/data/tables/GearTables.h"
 #include "game/data/tables/MapTables.h"
 #include "game/data/user/User.h"
+#include "game/shell/messages/Messages.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/scenes/GameSceneManager.h"
 #include "game/shell/scenes/SceneHelper.h"
@@ -37,15 +39,20 @@ void drawFish(Driver& game, const Path& stem)
     sheet.finishPage();
 }
 
-/// The ground that is being loaded: from the port, and over the floor half-way out.
-void drawGround(Driver& game, ContactSheet& sheet, const GroundRow& ground, std::initializer_list<float> times)
+/// Returns when the ground that is being loaded has settled, with the rig in the port.
+void awaitGround(Driver& game)
 {
     game.wait(1);
     const auto isReady = [&] { return !GameSceneManager::instance().isLoading() && game.state().playState == "Idle"; };
     if (!game.waitFor(isReady, 60))
         throw std::runtime_error("waited in vain for a ground");
     game.wait(5);
+}
 
+/// The ground that is being loaded: from the port, and over the floor half-way out.
+void drawGround(Driver& game, ContactSheet& sheet, const GroundRow& ground, std::initializer_list<float> times)
+{
+    awaitGround(game);
     PlayScene& scene = *PlayScene::current();
     const float x = ground.moveEnd / 2;
     const Vec2 above = scene.cameraController().mainCamera().object().position();
@@ -83,6 +90,31 @@ void drawGrounds(Driver& game, const Path& stem)
     sheet.finishPage();
 }
 
+/// Each boat in the port of each ground at noon, where a player first sees it; a page a ground.
+void drawBoats(Driver& game, const Path& stem)
+{
+    constexpr float Noon = 0.25f;
+    gallery::prepareSave(game, gallery::Save::Empty);
+    const Vec2 screen = game.app().screenSize();
+    ContactSheet sheet(stem,
+                       {.tileWidth = int(screen.x / 2), .tileHeight = int(screen.y / 2), .columns = 2, .rows = 3});
+    for (const MapRow* ground : tableOf<MapTable>().rows()) {
+        User::instance().userMap().acquire(ground->id);
+        User::instance().userMap().entry(ground->id);
+        SceneHelper::loadMap(*ground);
+        awaitGround(game);
+        PlayScene::current()->dayController().setDayEvaluate(Noon);
+        for (const BoatRow* boat : tableOf<BoatTable>().rows()) {
+            User::instance().userBoat().acquire(boat->id);
+            User::instance().userBoat().equip(boat->id);
+            post<MsgChangeBoat>();
+            game.wait(0.5);
+            sheet.add(Display::current().captureScreen(),
+                      StringHelper::get(ground->mapNameId) + ", " + StringHelper::get(boat->nameId));
+        }
+    }
+}
+
 void drawScreens(Driver& game, const Path& stem)
 {
     const Vec2 screen = game.app().screenSize();
@@ -99,8 +131,10 @@ struct Subject {
 
 std::map<std::string, Subject> listSubjects()
 {
-    std::map<std::string, Subject> subjects = {
-        {"fish", {drawFish}}, {"grounds", {drawGrounds}}, {"4x3", {drawScreens, eLanguage::En, SquarishScreen}}};
+    std::map<std::string, Subject> subjects = {{"fish", {drawFish}},
+                                               {"grounds", {drawGrounds}},
+                                               {"boats", {drawBoats}},
+                                               {"4x3", {drawScreens, eLanguage::En, SquarishScreen}}};
     for (int i = 0; i < LanguageHelper::LanguageCount; ++i)
         subjects[nameOf(eLanguage(i))] = {drawScreens, eLanguage(i)};
     return subjects;

@@ -77,7 +77,7 @@ void DeviceTexture::update(const PixelRect& region, const std::uint8_t* pixels, 
     }
 }
 
-std::shared_ptr<Device> Device::openWindow(const std::string& title, Vec2 size)
+void Device::chooseDisplay()
 {
     // Left to itself, SDL would go on to open a window that nobody can see.
     if (environmentVariable("SDL_VIDEODRIVER").empty()) {
@@ -87,7 +87,15 @@ std::shared_ptr<Device> Device::openWindow(const std::string& title, Vec2 size)
         if (drivers.empty())
             throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY is set");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    } else {
+        // The driver named there holds, also over an off-screen one chosen earlier in this process.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
+}
+
+std::shared_ptr<Device> Device::openWindow(const std::string& title, Vec2 size)
+{
+    chooseDisplay();
     return std::shared_ptr<Device>(new Device(title, size, false));
 }
 

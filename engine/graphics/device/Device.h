@@ -48,6 +48,9 @@ public:
     /// These throw a one-line message when they fail.
     static std::shared_ptr<Device> openWindow(const std::string& title, Vec2 size);
     static std::shared_ptr<Device> openOffScreen();
+    /// Points the video driver at the display that the environment names, as a window needs. Throws a one-line
+    /// message when it names none.
+    static void chooseDisplay();
 
     Device(const Device&) = delete;
     ~Device();

@@ -44,6 +44,8 @@ public:
     /// Particles a second.
     float rate() const { return m_rate; }
     void setRate(float rate) { m_rate = rate; }
+    /// Each particle picks one of them; none leaves the single sprite.
+    void setSprites(std::vector<Sprite> sprites) { m_sprites = std::move(sprites); }
 
 private:
     struct Particle {

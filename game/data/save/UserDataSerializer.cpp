@@ -5,11 +5,11 @@
 
 namespace {
 
-/// One member of the cloud blob. A member that the JSON lacks stays an empty record.
+/// One member of the cloud blob. Null when the blob does not carry that record.
 template <class T>
 struct CloudMember {
     const char* name;
-    DataSerializer::Record<T> record = std::make_shared<typename T::Data>();
+    DataSerializer::Record<T> record;
 };
 
 /// All 22 records, in the order in which they are read, written and listed in the cloud blob.
@@ -50,6 +50,38 @@ struct CloudData {
         forEach([&](auto& member) { fields(member.name, member.record); });
     }
 };
+
+/// The records of a cloud blob. One that is missing, null or not a record of its kind stays null: a save from another
+/// version, or one damaged member, must not cost a record that is here. Nothing when the text is no saved game at all;
+/// what is wrong with it is logged.
+std::optional<CloudData> parseCloudData(const std::string& json)
+{
+    std::optional<CloudData> parsed;
+    log::guarded([&] {
+        readJson(json, UnknownMembers::Ignore, [&](const Reader& in) {
+            CloudData cloud;
+            in.forEachMember([&](const std::string& name, const Reader& value) {
+                cloud.forEach([&]<class T>(CloudMember<T>& member) {
+                    if (name != member.name)
+                        return;
+                    try {
+                        readValue(value, member.record);
+                    } catch (const FieldError& error) {
+                        member.record = nullptr;
+                        log::warning(format("The saved game's {0} is not readable, so this one is kept: {1}", name,
+                                            error.what()));
+                    }
+                });
+            });
+            bool isEmpty = true;
+            cloud.forEach([&](const auto& member) { isEmpty = isEmpty && !member.record; });
+            if (isEmpty)
+                in.fail("holds no record");
+            parsed = std::move(cloud);
+        });
+    });
+    return parsed;
+}
 
 /// Nothing for a text that holds no record; what is wrong with it is logged.
 template <class T>
@@ -186,7 +218,7 @@ bool UserDataSerializer::setParseCloudData(const std::string& bytes)
 
 bool UserDataSerializer::canParseCloudData(const std::string& bytes)
 {
-    return parseWhole<CloudData>(decrypt(bytes)).has_value();
+    return parseCloudData(decrypt(bytes)).has_value();
 }
 
 std::string UserDataSerializer::getParseCloudDataToString() const
@@ -198,10 +230,18 @@ std::string UserDataSerializer::getParseCloudDataToString() const
 
 bool UserDataSerializer::setParseCloudDataFromString(const std::string& json)
 {
-    auto cloud = parseWhole<CloudData>(json);
-    if (cloud)
-        cloud->forEach([this]<class T>(CloudMember<T>& member) { setData<T>(member.record); });
-    return cloud.has_value();
+    auto cloud = parseCloudData(json);
+    if (!cloud)
+        return false;
+    // A record that the blob does not carry is held as it is stored here, so that its component reloads its own state
+    // (and its timed works, which the load has stopped) instead of keeping half of it or starting over.
+    cloud->forEach([this]<class T>(CloudMember<T>& member) {
+        if (member.record)
+            setData<T>(member.record);
+        else
+            readData<T>();
+    });
+    return true;
 }
 
 bool UserDataSerializer::setRestoreData(const std::string& loadData)

@@ -52,7 +52,8 @@ public:
 
     /// The cloud blob of the records held. Throws when the cipher fails.
     std::string getParseCloudDataToByte() const;
-    /// Replaces all 22 stored records. A blob that does not decrypt or parse is logged, stores nothing and gives false.
+    /// Replaces the stored records that the blob carries; one that it lacks, holds as null or cannot read stays as it
+    /// is. A blob that does not decrypt, or holds no record, is logged, stores nothing and gives false.
     bool setParseCloudData(const std::string& bytes);
     /// Whether setParseCloudData would take the blob. Stores nothing.
     static bool canParseCloudData(const std::string& bytes);

@@ -37,6 +37,15 @@ std::shared_ptr<ScheduleWork> feedWork()
     return GameSchedulerManager::instance().GetScheduleWork(eScheduler::AdsAquariumFeed, aquariumId());
 }
 
+/// Food that was still falling when the game was left would go on falling after the absence, to fish that are hungry
+/// again: it lasts no longer than the feeding that it shows.
+void clearFood()
+{
+    if (const auto pool = GamePoolManager::instance().getPool(ePool::FeedEffect))
+        for (const Ref<KLib::BasePool>& food : pool->getPopsList())
+            food->Dispose();
+}
+
 void feed()
 {
     aquarium().reviveScheduler(aquariumId());
@@ -86,6 +95,8 @@ void UIAquariumSafe::eachFrame()
     m_btnCollect->object().getOrAdd<CanvasGroup>().setAlpha(gold > 0 ? 1 : EmptySafeAlpha);
 
     const auto fed = feedWork();
+    if (!fed)
+        clearFood();
     m_textFeedTime->setText(fed ? TimeHelper::timeSpan_MMSS(std::max(fed->RemainingTime(), TimeSpan()))
                                 : StringHelper::get(eString::Feeding));
 }

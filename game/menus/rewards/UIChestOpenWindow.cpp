@@ -1,6 +1,7 @@
 #include "game/menus/rewards/UIChestOpenWindow.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/renderers/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/shell/messages/Messages.h"
 
@@ -9,6 +10,7 @@ void UIChestOpenWindow::Look::describe(Fields& fields)
     fields("body", body);
     fields("lid", lid);
     fields("openLid", openLid);
+    fields("treasure", treasure);
 }
 
 void UIChestOpenWindow::describe(Fields& fields)
@@ -18,6 +20,7 @@ void UIChestOpenWindow::describe(Fields& fields)
     fields("imgBody", m_imgBody);
     fields("imgLid", m_imgLid);
     fields("imgOpenLid", m_imgOpenLid);
+    fields("treasure", m_treasure);
     fields("matSilver", m_matSilver);
     fields("matGold", m_matGold);
     fields.handler("onEnd", [this] { onEnd(); });
@@ -26,7 +29,7 @@ void UIChestOpenWindow::describe(Fields& fields)
 void UIChestOpenWindow::whenCreated()
 {
     UIGameWindow::whenCreated();
-    Console::assertThat(m_animator && m_imgBody && m_imgLid && m_imgOpenLid);
+    Console::assertThat(m_animator && m_imgBody && m_imgLid && m_imgOpenLid && m_treasure);
 }
 
 void UIChestOpenWindow::initialize(const WindowOptions& createData)
@@ -47,6 +50,7 @@ void UIChestOpenWindow::dress(const Look& look)
     m_imgBody->setSprite(look.body);
     m_imgLid->setSprite(look.lid);
     m_imgOpenLid->setSprite(look.openLid);
+    m_treasure->setSprites(look.treasure);
 }
 
 void UIChestOpenWindow::onEnd()

@@ -7,6 +7,7 @@
 namespace engine {
 class Animator;
 class Image;
+class ParticleSystem;
 } // namespace engine
 
 struct UIChestOpenWindowCreateData : UIGameWindowCreateData {
@@ -27,9 +28,10 @@ public:
     void onEnd();
 
 private:
-    /// The pictures of one kind of chest.
+    /// The pictures of one kind of chest, and what it throws up as it opens: coins only where gold is inside.
     struct Look {
         Sprite body, lid, openLid;
+        std::vector<Sprite> treasure;
 
         void describe(Fields& fields);
     };
@@ -39,6 +41,7 @@ private:
 
     Ref<Animator> m_animator;
     Ref<Image> m_imgBody, m_imgLid, m_imgOpenLid;
+    Ref<ParticleSystem> m_treasure;
     Look m_matSilver, m_matGold;
     Action m_closeCallback;
 };

@@ -12,6 +12,7 @@
 #include "game/shell/notifications/NotificationManager.h"
 #include "game/shell/resources/GamePoolManager.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/scenes/DamagedSaveNotice.h"
 #include "game/shell/scenes/GameSceneManager.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/settings/DebugSettings.h"
@@ -124,8 +125,14 @@ void LogoScene::onVersionAnswer(bool needUpdate, const std::string& playStoreVer
 
 void LogoScene::doneVersionChecked()
 {
-    if (!std::exchange(m_isVersionChecked, true))
-        loadScene();
+    if (std::exchange(m_isVersionChecked, true))
+        return;
+    const auto goOn = [self = Ref(*this)] {
+        if (self)
+            self->loadScene();
+    };
+    if (!DamagedSaveNotice::show(goOn))
+        goOn();
 }
 
 void LogoScene::loadScene()

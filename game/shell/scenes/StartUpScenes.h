@@ -26,7 +26,7 @@ private:
     void loadPlayer();
     void checkAndroidVersion();
     void onVersionAnswer(bool needUpdate, const std::string& playStoreVersion);
-    /// Loads the play scene, the first time that it is called.
+    /// Tells of a damaged save, if need be, and then loads the play scene; only the first call does anything.
     void doneVersionChecked();
     void loadScene();
 

@@ -105,5 +105,8 @@ enum class eString {
     Friend = 2530,
     MsgConfirmMax = 2531,
     NoAdsBonus = 2538,
+    MsgSaveRestoredFromBackup = 4480,
+    MsgSavePartlyRead = 4481,
+    MsgSaveLostNewGame = 4482,
     NoAds = 9006,
 };

@@ -90,9 +90,8 @@ void UIPlayScene::setActiveMainPanel(bool active, bool isFade)
     }
     switchHudPart(m_mainCanvasGroup->object(), active, isFade, HudFadeTime,
                   [this](bool shown) { m_uiPlayBottom->uiPlayFishingButton().setActiveEffect(shown); });
-    // A window that closes in mid-cast must not bring back what made way for the cast.
-    m_uiPlayTop->uiPlayChestNotificator().interactable(active && !m_isCasting, false, HudFadeTime);
-    m_uiNoadsBubble->setActive(active && !m_isCasting);
+    m_uiPlayTop->uiPlayChestNotificator().interactable(active, false, HudFadeTime);
+    m_uiNoadsBubble->setActive(active);
 }
 
 void UIPlayScene::setActiveMainPanelByMove(bool active, bool isFade)
@@ -103,7 +102,6 @@ void UIPlayScene::setActiveMainPanelByMove(bool active, bool isFade)
 
 void UIPlayScene::setActiveMainPanelByFishing(bool active, bool isFade)
 {
-    m_isCasting = !active;
     setActiveBars(active, isFade);
     m_uiTipWordBubble->object().setActive(active);
     m_uiNoadsBubble->setActive(active);

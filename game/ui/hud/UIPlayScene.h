@@ -82,5 +82,4 @@ private:
     Ref<UITipWordBubble> m_uiTipWordBubble;
     Ref<UIMoveGuide> m_uiMoveGuide;
     Ref<UINoAdsBubble> m_uiNoadsBubble;
-    bool m_isCasting = false;
 };

@@ -100,7 +100,7 @@ void UIUpgradeLayoutGroupItem::refresh()
     TextExtension::setText(m_textValueName, StringHelper::get(looks.valueName));
     TextExtension::setText(m_textTipDesc, StringHelper::get(looks.tip));
     m_textValue->setText(valueOf(m_type));
-    m_textLevel->setText(engine::format("Lv {0}", gear.level()));
+    TextExtension::setText(m_textLevel, levelText(gear.level()));
     m_textUpgradePrice->setText(ExtensionHelper::intComma(gear.upgradePrice()));
     refreshButtons();
 }

@@ -41,7 +41,7 @@ void UIUpgradeWindow::initialize(const WindowOptions& createData)
 void UIUpgradeWindow::refresh()
 {
     const UserRod& rod = User::instance().userRod();
-    m_textItemLevel->setText(engine::format("Lv {0}", rod.level()));
+    TextExtension::setText(m_textItemLevel, levelText(rod.level()));
     TextExtension::setText(m_textItemValueName, StringHelper::get(eString::Power));
     m_textItemValue->setText(toText(rod.power()));
     m_textPrice->setText(ExtensionHelper::intComma(rod.upgradePrice()));

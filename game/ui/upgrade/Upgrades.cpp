@@ -7,6 +7,7 @@
 #include "game/shell/messages/Messages.h"
 #include "game/shell/resources/ResourceIds.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/text/StringHelper.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ UserGearLevel& gearOf(eUpgradeType type)
     if (type == eUpgradeType::FishLine)
         return user.userFishLine();
     return user.userReel();
+}
+
+std::string levelText(int level)
+{
+    return engine::format("{0} {1}", StringHelper::get(eString::Lv), level);
 }
 
 bool upgradeForGold(eUpgradeType type)

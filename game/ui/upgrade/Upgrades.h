@@ -9,6 +9,9 @@ enum class eUpgradeType { Rod, FishLine, Reel };
 
 UserGearLevel& gearOf(eUpgradeType type);
 
+/// The level as the gear's pill shows it, in the player's language.
+std::string levelText(int level);
+
 /// Buys the next level, and says whether it did. A player who is short of gold is told so.
 bool upgradeForGold(eUpgradeType type);
 

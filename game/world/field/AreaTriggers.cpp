@@ -26,7 +26,7 @@ void AreaTrigger::whenCreated()
 void AreaTrigger::showAreaTitle(eAreaType type)
 {
     const Ref<PlayScene> scene = PlayScene::current();
-    if (scene && PlayScene::playType() == ePlayType::Normal && scene->getCurStateCase() == ePlayState::Idle)
+    if (scene && PlayScene::playType() == ePlayType::Normal && scene->getCurStateCase() != ePlayState::Intro)
         scene->hud().uiAreaTitle().run(type);
 }
 

@@ -126,14 +126,11 @@ void FishingStateMachineReeling::update()
     if (button.isPointerDowned()) {
         if (crew().animationName() != eCrewAni::Reeling)
             crew().setAni(eCrewAni::Reeling);
-        // A loose rope lags behind a fast hook, and would stick out beyond it.
-        player().fishLine().excuteTight();
         const UserStatus& status = User::instance().userStatus();
         hook().reeling(hook().hangedFish() ? status.hangedReelSpeed() : status.reelSpeed());
     }
     if (button.isPointerUp()) {
         crew().setAni(eCrewAni::Idle);
-        player().fishLine().excuteLoose();
         hook().setWaterTrailEmmision(CalmBubbles);
     }
 }
@@ -154,7 +151,6 @@ Routine FishingStateMachineFail::coDelay()
 void FishingStateMachineReelReturn::begin(const KLib::StateArgs&)
 {
     Console::trace("FishingState : ReelReturn");
-    player().fishLine().excuteTight();
     hook().setWaterTrailEmmision(ReturnBubbles);
 }
 

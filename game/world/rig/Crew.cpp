@@ -23,7 +23,7 @@ void CrewModel::initialize()
 {
     m_skeleton->eventFired.connect(this, [this](const std::string& name) {
         if (name == eCrewAniEvent::Casting)
-            invokeIfSet(m_castingCallback);
+            invokeIfSet(std::exchange(m_castingCallback, {}));
     });
     setAni(eCrewAni::Idle);
 }
@@ -43,11 +43,20 @@ std::string CrewModel::animationName() const
 void Crew::setCrew(int tableId)
 {
     Console::assertThat(tableId > 0);
-    if (m_crewModel)
+    // An angler who comes in during the wind-up casts anew, or the hook would never be let go.
+    Action pendingThrow;
+    if (m_crewModel) {
+        pendingThrow = m_crewModel->takeCastingCallback();
         m_crewModel->Dispose();
+    }
     m_crewModel = ResourceManager::instance().instantiate<CrewModel>(rowOf<CrewRow>(tableId).resId, object());
-    if (m_crewModel)
-        m_crewModel->initialize();
+    if (!m_crewModel)
+        return;
+    m_crewModel->initialize();
+    if (pendingThrow) {
+        m_crewModel->setCastingCallback(std::move(pendingThrow));
+        m_crewModel->setAni(eCrewAni::Casting);
+    }
 }
 
 Ref<RigidBody> Crew::rodEndRigidbody() const

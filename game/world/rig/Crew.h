@@ -19,6 +19,8 @@ public:
 
     Ref<RigidBody> rodEndRigidbody() const { return m_rodEndRigidbody; }
     void setCastingCallback(Action callback) { m_castingCallback = std::move(callback); }
+    /// The throw that the casting clip has still to make, if any.
+    Action takeCastingCallback() { return std::exchange(m_castingCallback, {}); }
 
 private:
     void whenCreated() override;

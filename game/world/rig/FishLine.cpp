@@ -37,6 +37,15 @@ void FishLine::excuteLoose()
     setTension(lineSettings().stiffness);
 }
 
+bool FishLine::isTight() const
+{
+    const auto isLink = [](const auto& constraint) {
+        return dynamic_cast<KLib::DistanceConstraint*>(constraint.get());
+    };
+    const auto link = std::ranges::find_if(m_verlet.constraints, isLink);
+    return link != m_verlet.constraints.end() && isLink(*link)->stiffness == TightStiffness;
+}
+
 void FishLine::setTension(float stiffness)
 {
     setStiffness(stiffness);

@@ -11,6 +11,8 @@ public:
 
     void excuteTight();
     void excuteLoose();
+    /// Drawn taut, as while the angler winds up and while the boat sails.
+    bool isTight() const;
 
     /// The last drawn point but one; zero when there is none.
     Vec3 getEndPrevPosition() const;

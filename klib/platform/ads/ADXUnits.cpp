@@ -68,7 +68,8 @@ void ADXInterstitial::initialize(int uuid, std::string appId, std::string unitId
 
 void ADXInterstitial::request()
 {
-    if (m_isLoading || !m_ad)
+    // A load that failed during a show would answer it with a failure while its card is still up.
+    if (m_isLoading || isShowing() || !m_ad)
         return;
     ADX::request();
     m_isLoading = true;

@@ -34,10 +34,11 @@ void UISlotSelector::initialize(const Template& nodeItemPrefab)
     m_column.assign(m_maskNodeList.rbegin(), m_maskNodeList.rend());
     m_pitch = m_column.at(0)->object().get<Widget>()->size().y;
     const int nodeCount = static_cast<int>(m_column.size());
-    // With fewer items than nodes, some slots would stay empty.
+    // A slot takes only an item that no slot shows, so one item more than there are nodes is always free: with
+    // fewer, slots would stay empty, and with as many, a wrapping node could only keep the symbol it had.
     m_nodeItemBuffer.makeNodeItems(
         object(), [&] { return nodeItemPrefab.instantiate<UISlotSelectorNodeItem>(object()); },
-        std::max(m_bufferCount, nodeCount));
+        std::max(m_bufferCount, nodeCount + 1));
 
     for (int i = 0; i < nodeCount; ++i) {
         giveNextItem(*m_column[i]);
@@ -146,11 +147,9 @@ void UISlotSelector::move(float offsetY, bool isChangeLast)
 
 void UISlotSelector::giveNextItem(UISlotSelectorNode& node)
 {
-    const auto isShownElsewhere = [&](const Ref<UISlotSelectorNodeItem>& item) {
-        return item != node.nodeItem() && item->object().isActiveSelf();
-    };
+    // Also the node's own item is skipped, so that the node shows another symbol.
     Ref<UISlotSelectorNodeItem> item = m_nodeItemBuffer.pop();
-    while (isShownElsewhere(item))
+    while (item->object().isActiveSelf())
         item = m_nodeItemBuffer.pop();
     node.setItem(item);
 }

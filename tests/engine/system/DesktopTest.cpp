@@ -1,3 +1,4 @@
+#include "engine/app/Window.h"
 #include "engine/system/Files.h"
 #include "engine/system/Locale.h"
 #include "engine/system/Process.h"
@@ -35,6 +36,35 @@ TEST(Process, PassesArgumentsUntouchedByAShell)
         usleep(10'000);
     EXPECT_TRUE(fileExists(path));
     EXPECT_FALSE(startProgram({"no-such-program-anywhere"}));
+}
+
+TEST(StartRefusal, ShowsNoBoxThatNobodyWouldSee)
+{
+    // Such a box would wait for a click that never comes.
+    const std::map<std::string, std::string> cases[] = {
+        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+        {{"DISPLAY", "/nowhere:0"}},
+        {{"WAYLAND_DISPLAY", "nowhere-0"}},
+        {{"SDL_VIDEODRIVER", "offscreen"}, {"DISPLAY", ":0"}},
+        {{"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", ":0"}},
+    };
+    const std::map<std::string, std::string> none = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+    const std::map<std::string, std::string> before = {{"DISPLAY", environmentVariable("DISPLAY")},
+                                                       {"WAYLAND_DISPLAY", environmentVariable("WAYLAND_DISPLAY")},
+                                                       {"SDL_VIDEODRIVER", environmentVariable("SDL_VIDEODRIVER")}};
+    const auto setAll = [](const std::map<std::string, std::string>& values) {
+        for (const auto& [name, value] : values)
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+    };
+    for (const auto& environment : cases) {
+        setAll(none);
+        setAll(environment);
+        EXPECT_FALSE(canShowMessageBox()) << testing::PrintToString(environment);
+    }
+    setAll(before);
 }
 
 } // namespace

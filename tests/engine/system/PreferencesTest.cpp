@@ -17,6 +17,7 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -128,8 +129,40 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheBackupTakesItsPlace)
         const std::string damaged = damage(*readFile(m_file));
         writeFileAtomically(m_file, damaged);
 
-        EXPECT_EQ(open().getString("Currency"), "saved") << count;
-        EXPECT_EQ(readFile(format("{0}.damaged-{1}", m_file, ++count)), damaged);
+        const Preferences recovered = open();
+        EXPECT_EQ(recovered.getString("Currency"), "saved") << count;
+        EXPECT_EQ(recovered.recovery(), Preferences::Recovery::FromBackup) << count;
+        EXPECT_EQ(recovered.damagedFile(), format("{0}.damaged-{1}", m_file, ++count));
+        EXPECT_EQ(readFile(recovered.damagedFile()), damaged);
+    }
+    EXPECT_EQ(open().recovery(), Preferences::Recovery::None);
+}
+
+TEST_F(PreferencesTest, WithoutAnEarlierCopyADamagedFileKeepsOnlyWhatCanBeRead)
+{
+    {
+        Preferences preferences = open();
+        for (int row = 0; row < 20; ++row)
+            preferences.setString(toText(row), std::string(3000, 'x'));
+    }
+    const std::string sound = *readFile(m_file);
+    ASSERT_FALSE(fileExists(m_folder.path() / "preferences.backup.sqlite")) << "The first start makes no backup";
+    std::string holed = sound;
+    holed.replace(holed.size() / 4096 / 2 * 4096, 4096, 4096, '\0');
+    const std::pair<std::string, Preferences::Recovery> cases[] = {
+        {"not a database at all", Preferences::Recovery::NewGame},
+        {holed, Preferences::Recovery::Salvaged},
+    };
+    for (const auto& [damaged, recovery] : cases) {
+        fs::remove(m_folder.path() / "preferences.backup.sqlite");
+        writeFileAtomically(m_file, damaged);
+        {
+            const Preferences recovered = open();
+            EXPECT_EQ(recovered.recovery(), recovery);
+            EXPECT_EQ(readFile(recovered.damagedFile()), damaged);
+            EXPECT_EQ(recovered.has("0"), recovery == Preferences::Recovery::Salvaged);
+        }
+        EXPECT_EQ(open().recovery(), Preferences::Recovery::None);
     }
 }
 

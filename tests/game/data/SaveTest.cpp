@@ -259,7 +259,7 @@ TEST_F(SaveTest, AFailedEncryptionKeepsTheOldRecord)
     EXPECT_EQ(app().preferences().getString("Currency"), before);
 }
 
-TEST_F(SaveTest, TheCloudBlobCarriesEverythingOrNothing)
+TEST_F(SaveTest, TheCloudBlobReplacesWhatItCarriesAndNothingElse)
 {
     UserDataSerializer fresh;
     fresh.readAllData();
@@ -273,15 +273,21 @@ TEST_F(SaveTest, TheCloudBlobCarriesEverythingOrNothing)
 
     UserDataSerializer cloud;
     EXPECT_FALSE(cloud.setParseCloudData("garbage"));
-    EXPECT_FALSE(cloud.setParseCloudDataFromString(R"({"userCurrencyData":{"gold":1},"userRodData":7})"));
+    EXPECT_FALSE(cloud.setParseCloudDataFromString("[]"));
+    EXPECT_FALSE(cloud.setParseCloudDataFromString(R"({"userBoatData":null,"userRodData":7})"));
     takeErrors();
     EXPECT_EQ(storedRecords(), played);
 
-    // A null member leaves the state as it is, and a missing one is an empty record.
-    ASSERT_TRUE(cloud.setParseCloudDataFromString(R"({"userBoatData":null})"));
+    // A member that is null, missing or no record of its kind leaves that record as it is, and the others load.
+    scheduler().Dispose();
+    ASSERT_TRUE(cloud.setParseCloudDataFromString(
+        R"({"userCurrencyData":{"gold":1},"userRodData":7,"userBoatData":null,"userReelData":{"tableId":"x"}})"));
     user().deserialize(cloud, true);
+    Records partly = played;
+    partly["Currency"] = R"({"gold":1})";
+    EXPECT_EQ(storedRecords(), partly);
+    EXPECT_EQ(state(), partly);
     EXPECT_TRUE(user().userBoat().isAcquired(2));
-    EXPECT_FALSE(user().userCrew().isAcquired(2));
 
     scheduler().Dispose();
     ASSERT_TRUE(cloud.setParseCloudData(blob));

@@ -88,17 +88,19 @@ TYPED_TEST(FullScreenUnitTest, EveryShowGetsOneResultAndTheUnitLoadsAgain)
     EXPECT_FALSE(this->m_manager.isShowing());
 }
 
-TYPED_TEST(FullScreenUnitTest, ASecondShowAndAFailingLoadLeaveTheFirstShowOneResult)
+TYPED_TEST(FullScreenUnitTest, ASecondShowAndAFailingLoadLeaveTheFirstShowItsOwnResult)
 {
-    this->template addLoadedUnit<TypeParam>();
+    const AdsUnit& unit = this->template addLoadedUnit<TypeParam>();
     this->show(this->m_package);
     this->show(this->m_package);
     setBehaviour(Request::AdLoad, {Behaviour::Fail});
     this->show(this->m_package);
+    // The card is still up, so its show has no result yet.
+    EXPECT_THAT(this->m_results, ElementsAre(Exhausted, Exhausted));
     this->close();
     this->runSeconds(20);
-    EXPECT_EQ(this->m_results.size(), 3u);
-    EXPECT_EQ(std::ranges::count(this->m_results, Exhausted), 2);
+    EXPECT_THAT(this->m_results,
+                ElementsAre(Exhausted, Exhausted, unit.unitType() == AdsUnit::eUnit::Reward ? Stopped : Done));
 }
 
 TEST_F(AdsTest, APackageTriesItsUnitsInTurn)

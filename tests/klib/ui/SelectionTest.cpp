@@ -203,7 +203,7 @@ TEST_F(SelectionTest, TheReelStopsWithTheWinnerInTheMiddleAtAnyFrameRate)
     Template::define("Test/Symbol", R"({"TestSymbol": {}})");
     Template::define("Test/Node", R"({"Widget": {"size": [100, 100]}, "UISlotSelectorNode": {}})");
     const Ref<UISlotSelector> reel = spawnUi<UISlotSelector>(R"({
-        "UISlotSelector": {"maskNodeList": ["A", "B", "C", "D", "E"], "bufferCount": 6, "initA": 3000, "maxV": 2500,
+        "UISlotSelector": {"maskNodeList": ["A", "B", "C", "D", "E"], "bufferCount": 5, "initA": 3000, "maxV": 2500,
                            "constantStepTime": 0.5, "decelerationThrashHold": 100},
         "UISlotSelectorSample": {"selector": ".", "changeButton": "Spin", "nodeItemPrefab": "Test/Symbol"},
         "children": {"A": {"extends": "Test/Node"}, "B": {"extends": "Test/Node"}, "C": {"extends": "Test/Node"},
@@ -221,9 +221,15 @@ TEST_F(SelectionTest, TheReelStopsWithTheWinnerInTheMiddleAtAnyFrameRate)
         tapOn(spin->object());
         ASSERT_TRUE(reel->isRunning());
         EXPECT_FALSE(spin->isInteractable());
-        for (int frame = 0; frame < 1000 && reel->isRunning(); ++frame)
+        // As many items as nodes still gives the reel new symbols while it runs.
+        std::set<std::pair<const UISlotSelectorNode*, const UISlotSelectorNodeItem*>> shown;
+        for (int frame = 0; frame < 1000 && reel->isRunning(); ++frame) {
             runFrames(1, frameTime);
+            for (const Ref<UISlotSelectorNode>& node : reel->object().getAllInChildren<UISlotSelectorNode>())
+                shown.emplace(node.get(), node->nodeItem().get());
+        }
 
+        EXPECT_GT(shown.size(), 5u);
         EXPECT_TRUE(spin->isInteractable());
         EXPECT_EQ(reel->selectNode()->object().localPosition().y, 0);
         EXPECT_TRUE(reel->selectNode()->nodeItem().as<Symbol>()->isWinner);

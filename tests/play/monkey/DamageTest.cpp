@@ -35,6 +35,16 @@ protected:
     {
         m_game.emplace(quietGame(m_folder.path(), m_seed));
         m_recordsAtStart = storedRecords(m_game->app().preferences());
+        // A damaged preference file is told of on the logo, and the player closes the notice.
+        const auto isTold = [this] {
+            const GameState state = m_game->state();
+            return state.scene == "Logo" && std::ranges::count(state.windows, "UIMessageWindow") > 0;
+        };
+        m_wasTold = m_game->waitFor([&] { return isTold() || m_game->state().playState.has_value(); }, 60) && isTold();
+        if (m_wasTold) {
+            m_game->wait(0.5);
+            m_game->tap(m_game->control("OkButton"));
+        }
         if (!m_game->waitFor([this] { return m_game->state().playState == "Idle"; }, 60) &&
             m_game->state().playState != "Cartoon")
             throw std::runtime_error("The game did not start: " + testing::PrintToString(m_game->errors()));
@@ -76,6 +86,8 @@ protected:
     TempFolder m_folder;
     StoredRecords m_recordsAtStart;
     std::optional<Driver> m_game;
+    /// Whether the last start told of a damaged save.
+    bool m_wasTold = false;
 };
 
 TEST_P(DamageTest, UnreadableRecordsAreKeptAndTheRestIsPlayable)
@@ -102,6 +114,7 @@ TEST_P(DamageTest, ADamagedPreferenceFileIsKeptOrStillRead)
     writeFileAtomically(file, bytes);
 
     start();
+    EXPECT_EQ(m_wasTold, fs::exists(file.string() + ".damaged-1"));
     if (fs::exists(file.string() + ".damaged-1")) {
         EXPECT_TRUE(isKeptInAFile(bytes));
     }

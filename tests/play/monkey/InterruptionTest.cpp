@@ -19,22 +19,6 @@ protected:
     }
 };
 
-TEST_F(InterruptionTest, AWindowThatClosesInMidCastBringsBackNoChestAndNoOffer)
-{
-    user().userChest().acquireChest(1, 1, 1);
-    castForNothing();
-    game().away(1);
-    tap("ResumeButton");
-    game().wait(1);
-    EXPECT_FALSE(game().findControl("SilverChestIcon"));
-    EXPECT_FALSE(game().findControl("NoAdsBubble"));
-
-    reelIn();
-    putToSea();
-    EXPECT_TRUE(game().findControl("SilverChestIcon"));
-    EXPECT_TRUE(game().findControl("NoAdsBubble"));
-}
-
 // The shop could swap the angler in mid-swing, and the new one would never throw the hook.
 TEST_F(InterruptionTest, TheShopIsOutOfReachFromTheFirstFrameOfACast)
 {
