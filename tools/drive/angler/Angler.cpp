@@ -165,7 +165,9 @@ bool Angler::hunt(int fishId, double limit)
             return false;
         if (user().userCarry().count() >= user().userStatus().maxCarry())
             sell();
-        summon(quarry);
+        // A summoned fish stays only for a while, so the bait that it takes is made ready first.
+        if (baitFor(quarry, 1))
+            summon(quarry);
         fishFor(quarry);
     }
     return true;
