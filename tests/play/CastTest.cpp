@@ -150,6 +150,23 @@ TEST_F(CastTest, TheLineIsTautOnlyForTheWindUp)
     }
 }
 
+// Winding in lands the hook before its jerk has died away, and the rest of the jerk goes into the next cast.
+TEST_F(CastTest, AJerkThatTheReelCutsShortLiftsTheNextCast)
+{
+    stockBay({});
+    putToSea();
+    cast(0);
+    game().wait(0.5);
+    const double jerked = game().playedSeconds();
+    reelIn();
+    ASSERT_LT(game().playedSeconds() - jerked, 0.5);
+
+    putToSea();
+    cast(0);
+    const float landed = hook().position().y;
+    EXPECT_TRUE(game().waitFor([&] { return hook().position().y > landed + 0.3f; }, 0.5));
+}
+
 TEST_F(CastTest, FishNibblesUntilTheLastHitPointAndHangsByItsMouth)
 {
     stockBay(nearFish("Sardine", 1));

@@ -134,8 +134,6 @@ void FishHook::beginIdle()
     m_rigidbody->setDrag(IdleDrag);
     m_configurableJoint->setLimit(settings().fishingLine.defaultFishLineDistance);
     m_canSink = false;
-    // What is left of a last jerk must not lift the next cast out of the water.
-    m_hookSpeed = 0;
 }
 
 void FishHook::setFlyPoints(const Object& startPoint, const Object& endPoint)

@@ -106,14 +106,14 @@ float priceLessBait(const FishRow& fish)
     return price / static_cast<float>(gradeOf(fish.eSizeType) - gradeOf(user().userStatus().eBaitSize()));
 }
 
-/// A fish that would take the bait's last hit point for nothing is about to reach it.
-bool isBaitInDanger()
+/// A fish that is not `welcome` to the bait's last hit point is about to reach it.
+bool isBaitInDanger(const FishFilter& welcome)
 {
     if (user().userStatus().curBaitHp() != 1)
         return false;
-    return std::ranges::any_of(FishingFieldMap::current()->getFishesEnumerator(), [](const auto& entry) {
+    return std::ranges::any_of(FishingFieldMap::current()->getFishesEnumerator(), [&](const auto& entry) {
         const Fish& fish = *entry.second;
-        return fish.getCurStateCase() == Fish::eState::Follow && !canLand(rowOf<FishRow>(fish.tableId())) &&
+        return fish.getCurStateCase() == Fish::eState::Follow && !welcome(rowOf<FishRow>(fish.tableId())) &&
                glm::distance(fish.headPosition(), hook().positionVec2()) < fish.searchDistance() / 2;
     });
 }
@@ -165,7 +165,9 @@ bool Angler::hunt(int fishId, double limit)
             return false;
         if (user().userCarry().count() >= user().userStatus().maxCarry())
             sell();
-        summon(quarry);
+        // A summoned fish stays only for a while, so the bait that it takes is made ready first.
+        if (baitFor(quarry, 1))
+            summon(quarry);
         fishFor(quarry);
     }
     return true;
@@ -270,7 +272,8 @@ void Angler::fishFor(const FishRow& quarry)
     rig(eAbilityType::BaitGuard, static_cast<float>(gradeOf(quarry.eSizeType) - 1), budget, 1);
     rig(eAbilityType::HideBait, 99, budget, 1);
     rig(eAbilityType::Sinker, 99, budget, 1);
-    keep(cast(only(quarry)));
+    // Its bait may have cost a whole climb, so no other fish may have the last bite.
+    keep(cast(only(quarry), [&quarry](const FishRow& fish) { return fish.id == quarry.id; }));
 }
 
 void Angler::rig(eAbilityType ability, float most, int budget, int count)
@@ -320,8 +323,10 @@ void Angler::keep(const FishRow* fish)
     note(isBoss ? Entry::Kind::Boss : Entry::Kind::Catch, StringHelper::get(fish->nameId), fish->price);
 }
 
-const FishRow* Angler::cast(const Appraisal& worth)
+const FishRow* Angler::cast(const Appraisal& worth, FishFilter welcome)
 {
+    if (!welcome)
+        welcome = canLand;
     m_hands.returnToSea();
     const std::optional<CastPlan> plan = planCast(worth, m_badSpots);
     if (!plan) {
@@ -341,7 +346,7 @@ const FishRow* Angler::cast(const Appraisal& worth)
     m_game.wait(castPowerFor(plan->aim) / GaugeSpeed);
     m_game.release();
     if (m_game.waitFor([this] { return isFishing(); }, 10)) {
-        awaitBite();
+        awaitBite(welcome);
         reelUntil([] { return false; });
     }
 
@@ -357,7 +362,7 @@ const FishRow* Angler::cast(const Appraisal& worth)
     return &rowOf<FishRow>(fish->tableId());
 }
 
-void Angler::awaitBite()
+void Angler::awaitBite(const FishFilter& welcome)
 {
     double lastChange = m_game.playedSeconds();
     int baitHp = 0;
@@ -366,8 +371,8 @@ void Angler::awaitBite()
         const bool isSinking = hook().position().y < std::exchange(depth, hook().position().y) - 0.05f;
         if (std::exchange(baitHp, user().userStatus().curBaitHp()) != baitHp || isSinking || hook().isHide())
             lastChange = m_game.playedSeconds();
-        if (isBaitInDanger())
-            reelUntil([] { return !isBaitInDanger(); });
+        if (isBaitInDanger(welcome))
+            reelUntil([&] { return !isBaitInDanger(welcome); });
         else if (!m_hands.followTutorial())
             m_game.wait(0.15);
     }

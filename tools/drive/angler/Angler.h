@@ -54,9 +54,10 @@ private:
     bool baitFor(const FishRow& quarry, int count);
     void catchBaitFor(const FishRow& quarry);
 
-    /// Makes the best cast that there is, and returns the catch, whose window is then open.
-    const FishRow* cast(const Appraisal& worth);
-    void awaitBite();
+    /// Makes the best cast that there is, and returns the catch, whose window is then open. The bait's last bite is
+    /// kept from any fish that is not `welcome`; by default, from those that it cannot land.
+    const FishRow* cast(const Appraisal& worth, FishFilter welcome = {});
+    void awaitBite(const FishFilter& welcome);
     void reelUntil(const std::function<bool()>& isDone);
     bool isFishing() const;
     void keep(const FishRow* fish);

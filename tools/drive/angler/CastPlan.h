@@ -22,6 +22,7 @@ struct CastPlan {
 
 /// What a catch would be worth to the angler; 0 for one that would only waste the bait.
 using Appraisal = std::function<float(const FishRow&)>;
+using FishFilter = std::function<bool(const FishRow&)>;
 
 /// The most rewarding cast on the present ground with the present boat and line, judged as a player would judge it:
 /// by which fish the sinking hook passes, which of them will get its last bite, and how long all that takes. It
