@@ -49,7 +49,7 @@ private:
                 lookUp(field, list->second, id);
         } else if (field.type == typeid(int) && (field.name == "price" || field.name.ends_with("Price"))) {
             if (*static_cast<const int*>(field.value) < 0)
-                m_tables.report(m_table, m_id, field.name, "must not be negative, or buying it pays");
+                m_tables.report(m_table, m_id, field.name, "must not be negative");
         } else if (field.name == "spriteName" || field.name.ends_with("SpriteName") || field.name == "iconName" ||
                    field.name == "iconMiniName") {
             const auto& sprite = *static_cast<const std::string*>(field.value);
