@@ -27,7 +27,7 @@
 
 #include <algorithm>
 
-/// Never defined. Only a constant evaluation reaches it, and that then fails the build with the window's path.
+/// Never defined. Only a constant evaluation reaches it, and that fails the build, naming the opener and the window.
 void windowHasNoRowInTheCatalogue(std::string_view path);
 
 namespace {
