@@ -7,6 +7,8 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/shell/resources/GameTableManager.h"
 
+#include <set>
+
 namespace {
 
 /// Keeps the first problem found.
@@ -24,6 +26,12 @@ public:
     {
         if (value < min || value > max)
             fail(format("{0} {1} is outside {2} to {3}", what, value, min, max));
+    }
+
+    void that(bool holds, std::string problem)
+    {
+        if (!holds)
+            fail(std::move(problem));
     }
 
     void atLeastZero(std::string_view what, std::int64_t value)
@@ -146,8 +154,13 @@ std::string problemWith<UserQuestData>(const UserQuestData::Data& record)
     check.each("quests", record.quests, [&](const std::string& at, const auto& quest) {
         check.row<QuestRow>(at + ".tableId", quest.tableId, true);
         check.range(at + ".questSlot", static_cast<int>(quest.questSlot), 0, static_cast<int>(eQuestSlot::Hard));
-        check.each(at + ".completeFishIds", quest.completeFishIds,
-                   [&](const std::string& fishAt, int id) { check.row<FishRow>(fishAt, id); });
+        const QuestRow* row = tryRowOf<QuestRow>(quest.tableId);
+        // Only the quest's own fish are delivered, each as often as it asks for them.
+        check.range(at + ".completeFishIds count", std::ssize(quest.completeFishIds), 0,
+                    row ? std::ssize(row->fishIds) : 0);
+        check.each(at + ".completeFishIds", quest.completeFishIds, [&](const std::string& fishAt, int id) {
+            check.that(row && row->containFishId(id), format("{0} {1} is not the quest's", fishAt, id));
+        });
     });
     return check.problem();
 }
@@ -195,7 +208,12 @@ template <>
 std::string problemWith<UserCatalogData>(const UserCatalogData::Data& record)
 {
     Check check;
-    check.each("fishIds", record.fishIds, [&](const std::string& at, int id) { check.row<FishRow>(at, id); });
+    std::set<int> seen;
+    check.each("fishIds", record.fishIds, [&](const std::string& at, int id) {
+        check.row<FishRow>(at, id);
+        // Each is recorded once.
+        check.that(seen.insert(id).second, format("{0} {1} was recorded before", at, id));
+    });
     return check.problem();
 }
 
