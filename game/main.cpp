@@ -11,8 +11,10 @@ int main(int argc, char** argv)
 
     CLI::App commandLine("Lurewick, a casual fishing game. The mouse is your finger; Escape is the back key.",
                          "lurewick");
-    commandLine.add_option("--data-dir", options.dataDir,
-                           "Where the saves are kept (default: $XDG_DATA_HOME/lurewick)");
+    commandLine
+        .add_option("--data-dir", options.dataDir, "Where the saves are kept (default: $XDG_DATA_HOME/lurewick)")
+        ->check(CLI::Validator(
+            [](const std::string& folder) { return folder.empty() ? "an empty name names no folder" : ""; }, "FOLDER"));
     commandLine.add_flag("--offline", options.offline, "Play as if ads, store and cloud could not be reached");
     commandLine.add_flag("--debug", options.debug, "Log everything to standard error");
     commandLine.set_version_flag("--version", "Lurewick " + engine::Application::version());

@@ -50,6 +50,9 @@ public:
     /// `game` is what was opened. When another device has committed since, the longer played time wins.
     virtual void commitSavedGame(const SavedGame& game, engine::TimeSpan playedTime, const std::string& description,
                                  const std::string& data, SavedGameDone done) = 0;
+    /// Moves a saved game whose data the game cannot use out of the way, keeping it, so that later loads find none and
+    /// fail no more. At once, without an answer.
+    virtual void setAsideSavedGame(const SavedGame& game) = 0;
 };
 
 GameServices& gameServices();

@@ -41,6 +41,30 @@ void writeFloats(const Writer& out, std::initializer_list<std::pair<std::string_
         out.member(name).number(value);
 }
 
+/// Whether the lists and objects of a JSON text nest deeper than MaxJsonDepth; brackets inside strings do not count.
+bool nestsTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool isInString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isInString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                isInString = false;
+        } else if (c == '"') {
+            isInString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxJsonDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Reader::isNull() const
@@ -383,6 +407,9 @@ int detail::parseKey(const Reader& in, const std::string& name)
 
 void readJson(std::string_view text, UnknownMembers unknown, const std::function<void(const Reader&)>& read)
 {
+    // Deeper texts would overflow the stack in parsing, reading or freeing, so they are refused before any of that.
+    if (nestsTooDeep(text))
+        throw FieldError(format("nests deeper than {0} levels", MaxJsonDepth));
     Json json;
     try {
         json = Json::parse(text);

@@ -235,8 +235,14 @@ struct Codec<std::vector<T>> {
     {
         list.clear();
         list.resize(in.isNull() ? 0 : in.size());
-        for (size_t i = 0; i < list.size(); ++i)
-            readValue(in.element(i), list[i]);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Reader element = in.element(i);
+            // A record that stands alone may be null, meaning none; in a list a null would read as a made-up entry.
+            if constexpr (Described<T>)
+                if (element.isNull())
+                    element.fail("must be an object");
+            readValue(element, list[i]);
+        }
     }
     static void write(const Writer& out, const std::vector<T>& list) requires Writable<T>
     {
@@ -325,7 +331,11 @@ struct Codec<Keyed<T>> {
     }
 };
 
-/// Parses `text` and hands its root to `read`. Malformed JSON throws FieldError too.
+/// How deeply the lists and objects of a JSON text may nest; the game's own texts stay far below this.
+inline constexpr int MaxJsonDepth = 128;
+
+/// Parses `text` and hands its root to `read`. Malformed JSON throws FieldError too, as does JSON nested deeper than
+/// MaxJsonDepth.
 void readJson(std::string_view text, UnknownMembers unknown, const std::function<void(const Reader&)>& read);
 /// The compact JSON text of what `write` writes.
 std::string writeJson(const std::function<void(const Writer&)>& write);

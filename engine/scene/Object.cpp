@@ -2,6 +2,8 @@
 
 #include "engine/scene/Stage.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -178,8 +180,11 @@ std::unique_ptr<Object> Object::detach()
 
 int Object::siblingIndex() const
 {
+    // From the end, where the newest are: a list that empties itself from the last one then takes no longer than its
+    // length.
     const auto& list = siblings();
-    return static_cast<int>(std::ranges::find(list, this, &std::unique_ptr<Object>::get) - list.begin());
+    const auto found = std::ranges::find(list | std::views::reverse, this, &std::unique_ptr<Object>::get);
+    return static_cast<int>(found == list.rend() ? list.size() : list.rend() - found - 1);
 }
 
 void Object::setSiblingIndex(int index)

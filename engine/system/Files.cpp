@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -15,6 +18,20 @@ namespace {
 namespace fs = std::filesystem;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+/// Closes the file when it goes.
+struct Descriptor {
+    explicit Descriptor(int opened) : descriptor(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+
+    const int descriptor;
+};
 
 File openFile(const std::string& path, const char* mode)
 {
@@ -44,18 +61,28 @@ bool fileExists(const std::string& path)
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> readFile(const std::string& path)
+std::optional<std::string> readFile(const std::string& path, std::size_t limit)
 {
-    const File file = openFile(path, "rbe");
-    if (!file)
+    // Not blocking in open() keeps a pipe without a writer from stopping the game; fstat then turns it away.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        std::cmp_greater(status.st_size, limit))
         return std::nullopt;
+
+    // The size is checked again while reading, as the file may grow meanwhile (and /proc tells none).
     std::string bytes;
     std::array<char, 16384> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+    for (;;) {
+        const ssize_t count = read(file.descriptor, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 || bytes.size() + count > limit)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
         bytes.append(buffer.data(), count);
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return bytes;
+    }
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,12 @@ namespace engine {
 /// Whether there is a regular file at the path.
 bool fileExists(const std::string& path);
 
-/// Nothing when the file is missing or unreadable.
-std::optional<std::string> readFile(const std::string& path);
+/// Larger than any file that the game itself keeps or ships.
+inline constexpr std::size_t MaxFileSize = 64 << 20;
+
+/// Nothing when the file is missing or unreadable, when it is no regular file (a device or a pipe, for instance,
+/// which are never waited for) or when it holds more than `limit` bytes.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit = MaxFileSize);
 
 /// Replaces the file, making its folder if need be. Whenever the process or the machine stops, the path holds the
 /// old bytes or the new ones. Throws std::system_error.

@@ -36,26 +36,53 @@ std::string pathOf(const std::string& name)
     return engine::Application::current().options().dataDir / settings().cloudFolder / (name + ".save");
 }
 
-/// Empty when there is no such file. A damaged one is set aside, so that it fails once and blocks no later save.
-SavedGameFile readSavedGameFile(const std::string& name)
+/// Far more than any saved game holds.
+constexpr std::size_t MaxSavedGameSize = 4 << 20;
+
+/// Moves a saved game that cannot be read to a name of its own, keeping every earlier one, and says where it went.
+std::string setAside(const std::string& path)
 {
-    const std::string path = pathOf(name);
-    if (!std::filesystem::exists(path))
+    namespace fs = std::filesystem;
+    std::string aside;
+    std::error_code ignored;
+    for (int number = 1; aside.empty() || fs::symlink_status(aside, ignored).type() != fs::file_type::not_found;
+         ++number)
+        aside = format("{0}.damaged-{1}", path, number);
+    fs::rename(path, aside);
+    return aside;
+}
+
+/// Empty when there is no such file. A damaged one is set aside, so that it fails once and blocks no later save; so is
+/// anything that is not a file of a saved game's size (a device, a pipe, a folder).
+SavedGameFile readSavedGameFile(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status found = fs::symlink_status(path, error);
+    if (found.type() == fs::file_type::not_found)
         return {};
-    const auto bytes = engine::readFile(path);
-    if (!bytes)
+    const fs::file_status target = fs::status(path, error);
+    const bool isFile = target.type() == fs::file_type::regular && fs::file_size(path, error) <= MaxSavedGameSize;
+    const auto bytes = isFile ? engine::readFile(path, MaxSavedGameSize) : std::nullopt;
+    if (!bytes && isFile)
         throw std::runtime_error(path + " cannot be read");
 
     try {
+        if (!bytes)
+            throw engine::FieldError("it is no file of a saved game");
         const std::string_view header = std::string_view(*bytes).substr(0, bytes->find('\n'));
         auto file = engine::fromJson<SavedGameFile>(header);
         file.data = bytes->substr(std::min(header.size() + 1, bytes->size()));
+        // A line break or blank that an editor or a copy added after the data belongs to none of it.
+        if (file.size >= 0 && std::ssize(file.data) > file.size &&
+            engine::trim(std::string_view(file.data).substr(file.size)).empty())
+            file.data.resize(file.size);
         if (std::ssize(file.data) != file.size)
             throw engine::FieldError("the data has the wrong length");
         return file;
-    } catch (const engine::FieldError& error) {
-        std::filesystem::rename(path, path + ".damaged");
-        throw std::runtime_error(format("{0} is damaged: {1}", path, error.what()));
+    } catch (const engine::FieldError& damage) {
+        throw std::runtime_error(
+            format("{0} is damaged, so it was kept as {1}: {2}", path, setAside(path), damage.what()));
     }
 }
 
@@ -94,27 +121,38 @@ public:
     void openSavedGame(const std::string& name, SavedGameDone done) override
     {
         serve<SavedGame>(Request::OpenSavedGame, done, [name] {
-            const SavedGameFile file = readSavedGameFile(name);
+            const SavedGameFile file = readSavedGameFile(pathOf(name));
             return SavedGame{name, TimeSpan(file.playedTime), file.description};
         });
     }
 
     void readSavedGame(const SavedGame& game, std::function<void(bool, const std::string&)> done) override
     {
-        serve<std::string>(Request::ReadSavedGame, done, [game] { return readSavedGameFile(game.name).data; });
+        serve<std::string>(Request::ReadSavedGame, done, [game] { return readSavedGameFile(pathOf(game.name)).data; });
     }
 
     void commitSavedGame(const SavedGame& game, TimeSpan playedTime, const std::string& description,
                          const std::string& data, SavedGameDone done) override
     {
         serve<SavedGame>(Request::CommitSavedGame, done, [=] {
-            const TimeSpan stored(readSavedGameFile(game.name).playedTime);
+            const TimeSpan stored(readSavedGameFile(pathOf(game.name)).playedTime);
             if (stored != game.playedTime && stored > playedTime)
                 throw std::runtime_error("another device has saved a longer game meanwhile");
             const SavedGameFile header{playedTime.ticks(), description, std::ssize(data)};
             engine::writeFileAtomically(pathOf(game.name), engine::toJson(header) + '\n' + data);
             return SavedGame{game.name, playedTime, description};
         });
+    }
+
+    void setAsideSavedGame(const SavedGame& game) override
+    {
+        try {
+            const std::string path = pathOf(game.name);
+            if (std::filesystem::exists(path))
+                log::warning(format("Saved games: {0} cannot be loaded, so it was kept as {1}", path, setAside(path)));
+        } catch (const std::exception& error) {
+            log::warning(format("Saved games: {0}", error.what()));
+        }
     }
 
 private:

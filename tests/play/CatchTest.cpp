@@ -2,6 +2,7 @@
 
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/scenes/SceneHelper.h"
+#include "game/shell/text/StringHelper.h"
 #include "game/world/fish/Fish.h"
 #include "game/world/rig/FishHook.h"
 #include "tests/play/FishingTest.h"
@@ -133,6 +134,37 @@ TEST_F(CatchTest, ASalePaysThePricesAndTheCrewsBonusOnce)
     EXPECT_EQ(held(), 0);
     EXPECT_FALSE(game().findControl("UIFishLayoutGroupItem"));
     EXPECT_FALSE(shows("+"));
+}
+
+/// Thousands of fish go at once, and all are paid for; a wallet that could not take the price keeps the hold.
+TEST_F(CatchTest, AHoldOfThousandsSellsWholeUnlessTheWalletIsFull)
+{
+    const_cast<FishRow&>(rowOf<FishRow>(Sardine)).price = 1000;
+    const_cast<CrewRow&>(rowOf<CrewRow>(user().userCrew().equipId())).goldBonusRate = 0;
+    for (int i = 0; i < 2000; ++i)
+        user().userCarry().addFish(Sardine);
+    UserCurrency& wallet = user().userCurrency();
+    wallet.increaseGold(std::numeric_limits<std::int64_t>::max());
+    openHoldWith({});
+    EXPECT_TRUE(shows("2,000,000"));
+
+    tap("SellButton");
+    awaitWindow("UIToastWindow");
+    EXPECT_TRUE(shows(StringHelper::get(eString::NoMoreSell)));
+    EXPECT_EQ(held(), 2000);
+    EXPECT_EQ(wallet.gold(), std::numeric_limits<std::int64_t>::max());
+
+    awaitWindow("UICarryWindow");
+    wallet.decreaseGold(wallet.gold());
+    tap("SellButton");
+    EXPECT_EQ(wallet.gold(), 2'000'000);
+    EXPECT_EQ(held(), 0);
+    EXPECT_FALSE(game().findControl("UIFishLayoutGroupItem"));
+
+    game().restart();
+    putToSea();
+    EXPECT_EQ(game().state().gold, 2'000'000);
+    EXPECT_EQ(held(), 0);
 }
 
 TEST_F(CatchTest, FishGoToTheAquariumUntilItIsFull)

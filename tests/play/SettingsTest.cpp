@@ -15,7 +15,10 @@
 #include "klib/core/data/AES.h"
 #include "services/Conditions.h"
 #include "tests/play/FishingTest.h"
+#include "tests/play/monkey/Saves.h"
 #include "tools/drive/Gallery.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +74,46 @@ protected:
         tap("PhotoButton");
         awaitWindow("UIScreenShotWindow");
     }
+
+    std::filesystem::path cloudFile() const
+    {
+        return dataDir() / "cloud" / (std::string(GameConstants::SaveFileName) + ".save");
+    }
+
+    /// Saves through the settings, which stay open, and keeps what was saved.
+    void saveToCloud()
+    {
+        save();
+        expectToast(eString::MsgSaveSuccess);
+        m_saved = readFile(cloudFile()).value();
+    }
+
+    /// The saved game with its records edited, in a header that fits.
+    void rewriteCloud(const std::function<void(Json&)>& edit)
+    {
+        Json cloud = Json::parse(savedJson());
+        edit(cloud);
+        writeCloudData(cloud.dump());
+    }
+
+    /// The records of the saved game, as JSON text.
+    std::string savedJson() const
+    {
+        return KLib::AES::Decode(m_saved.substr(m_saved.find('\n') + 1), GameConstants::AESIv(),
+                                 GameConstants::AESKey());
+    }
+
+    void writeCloudData(const std::string& json)
+    {
+        const std::string data = KLib::AES::Encode(json, GameConstants::AESIv(), GameConstants::AESKey());
+        Json header = Json::parse(m_saved.substr(0, m_saved.find('\n')));
+        header["size"] = data.size();
+        writeFileAtomically(cloudFile(), header.dump() + '\n' + data);
+    }
+
+    StoredRecords stored() { return storedRecords(game().app().preferences()); }
+
+    std::string m_saved;
 };
 
 TEST_F(SettingsTest, SoundThatIsSwitchedOffStaysOff)
@@ -152,51 +195,118 @@ TEST_F(SettingsTest, AFailingCloudSaysSoAndCostsNothing)
     EXPECT_EQ(game().state().timeScale, 1);
 }
 
-/// A saved game from another version may lack a record, or hold it as null. Loading it costs none of the player's.
+/// A saved game from another version may lack a record, or hold it as null; one from outside may hold what the game
+/// never writes. Loading it costs none of the player's records: those stay as they are stored, to the byte.
 TEST_F(SettingsTest, ACloudSaveThatLacksARecordKeepsThePlayersOwn)
 {
     constexpr int SecondBoat = 2;
     user().userBoat().acquire(SecondBoat);
+    user().userAquarium().addFish(1, Sardine);
     user().userCurrency().increaseGold(4321);
     const std::int64_t saved = user().userCurrency().gold();
     openSettings();
-    save();
-    expectToast(eString::MsgSaveSuccess);
+    saveToCloud();
 
-    const std::filesystem::path file = dataDir() / "cloud" / (std::string(GameConstants::SaveFileName) + ".save");
-    const std::string original = readFile(file).value();
-    const auto rewriteBoats = [&](const std::function<void(Json&)>& edit) {
-        const size_t headerEnd = original.find('\n');
-        Json cloud = Json::parse(
-            KLib::AES::Decode(original.substr(headerEnd + 1), GameConstants::AESIv(), GameConstants::AESKey()));
-        ASSERT_TRUE(cloud.contains("userBoatData"));
-        edit(cloud);
-        const std::string data = KLib::AES::Encode(cloud.dump(), GameConstants::AESIv(), GameConstants::AESKey());
-        Json header = Json::parse(original.substr(0, headerEnd));
-        header["size"] = data.size();
-        writeFileAtomically(file, header.dump() + '\n' + data);
+    const auto set = [](const char* member, const char* path, Json value) {
+        return [=](Json& cloud) {
+            ASSERT_TRUE(cloud.contains(member));
+            cloud[member][Json::json_pointer(path)] = value;
+        };
     };
-
-    const std::vector<std::pair<std::string, std::function<void(Json&)>>> cases{
-        {"null", [](Json& cloud) { cloud["userBoatData"] = nullptr; }},
-        {"missing", [](Json& cloud) { cloud.erase("userBoatData"); }},
+    const std::vector<std::tuple<std::string, std::string, std::function<void(Json&)>>> cases{
+        {"the boats are null", "Boat", [](Json& cloud) { cloud["userBoatData"] = nullptr; }},
+        {"the boats are missing", "Boat", [](Json& cloud) { cloud.erase("userBoatData"); }},
+        {"a boat is null", "Boat", set("userBoatData", "/boatDatas", Json::parse("[null]"))},
+        {"a boat is a number", "Boat", set("userBoatData", "/boatDatas", Json::parse("[{\"tableId\":1},5]"))},
+        {"a boat is in no table", "Boat", set("userBoatData", "/boatDatas/0/tableId", 9999)},
+        {"an aquarium fish is null", "Aquarium",
+         set("userAquariumData", "/aquariumDatas/0/fishDatas", Json::parse("[null]"))},
+        {"an aquarium is null", "Aquarium", set("userAquariumData", "/aquariumDatas", Json::parse("[null]"))},
+        {"the safe holds -1,000,000", "Aquarium", set("userAquariumData", "/aquariumDatas/0/safeGold", -1'000'000)},
+        {"an aquarium has -1 slots", "Aquarium", set("userAquariumData", "/aquariumDatas/0/slotCount", -1)},
+        {"the gold is -5", "Currency", set("userCurrencyData", "/gold", -5)},
+        {"the gold is the smallest", "Currency", set("userCurrencyData", "/gold", INT64_MIN)},
+        {"the rod is in no table", "Rod", set("userRodData", "/tableId", 31)},
+        {"the hold has 100,000 fish", "Carry",
+         set("userCarryData", "/carryDatas", Json(std::vector<int>(100'000, Sardine)))},
+        {"a quest is in a slot that is none", "Quest", set("userQuestData", "/quests/0/questSlot", 7)},
     };
-    for (const auto& [name, edit] : cases) {
-        SCOPED_TRACE("the boats are " + name);
-        rewriteBoats(edit);
-        user().userCurrency().decreaseGold(4000);
-        const std::string boats = game().app().preferences().getString("Boat");
+    for (const auto& [name, key, edit] : cases) {
+        SCOPED_TRACE(name);
+        rewriteCloud(edit);
+        user().userCurrency().decreaseGold(key == "Currency" ? 0 : 4000);
+        const StoredRecords before = stored();
         loadAndAwaitRestart();
+        // The other records came from the saved game.
         EXPECT_EQ(game().state().gold, saved);
-        EXPECT_EQ(game().app().preferences().getString("Boat"), boats);
+        EXPECT_EQ(stored().at(key), before.at(key));
 
         game().restart();
         putToSea();
-        EXPECT_EQ(game().app().preferences().getString("Boat"), boats);
+        // The aquarium's safe fills as time goes by.
+        if (key != "Aquarium") {
+            EXPECT_EQ(stored().at(key), before.at(key));
+        }
         EXPECT_TRUE(user().userBoat().isAcquired(SecondBoat));
         EXPECT_EQ(game().state().gold, saved);
+        EXPECT_EQ(user().userAquarium().getFishcount(1), 1);
         openSettings();
     }
+}
+
+/// A saved game that cannot be read at all is refused with the usual toast, at once, and changes no stored record.
+/// It is set aside, so the next save takes its place.
+TEST_F(SettingsTest, ACloudFileThatIsNoSavedGameIsRefusedAndChangesNothing)
+{
+    namespace fs = std::filesystem;
+    user().userCurrency().increaseGold(4321);
+    openSettings();
+    saveToCloud();
+    const std::string deep(100'000, '[');
+    const std::string data = m_saved.substr(m_saved.find('\n') + 1);
+
+    // Whether the game gets as far as asking to load it.
+    const std::vector<std::tuple<std::string, bool, std::function<void()>>> cases{
+        {"a body nested deeply", true, [&] { writeCloudData(deep); }},
+        {"a record nested deeply", true,
+         [&] {
+             std::string json = savedJson();
+             json.insert(json.find("\"userInfoData\":") + 15, deep + std::string(deep.size(), ']') + ",\"x\":");
+             writeCloudData(json);
+         }},
+        {"a body of random bytes", true, [&] { writeCloudData("\x93\xff{\"gold\":\x01"); }},
+        {"a header nested deeply", false, [&] { writeFileAtomically(cloudFile(), deep + '\n' + data); }},
+        {"a link to /dev/zero", false, [&] { fs::create_symlink("/dev/zero", cloudFile()); }},
+        {"a link to /dev/urandom", false, [&] { fs::create_symlink("/dev/urandom", cloudFile()); }},
+        {"a pipe", false, [&] { ASSERT_EQ(mkfifo(cloudFile().c_str(), 0600), 0); }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [name, asks, spoil] = cases[i];
+        SCOPED_TRACE(name);
+        fs::remove(cloudFile());
+        spoil();
+        const StoredRecords before = stored();
+        tap("LoadButton");
+        if (asks)
+            tap("YesButton");
+        expectToast(eString::MsgLoadFailed);
+        if (asks) {
+            EXPECT_THAT(game().takeErrors(), testing::Contains(testing::HasSubstr("Exception: ")));
+        }
+        EXPECT_EQ(stored(), before);
+        EXPECT_FALSE(fs::exists(cloudFile()));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(cloudFile().string() + ".damaged-" + std::to_string(i + 1))));
+        tap("LoadButton");
+        expectToast(eString::MsgNoSaveData);
+        EXPECT_EQ(stored(), before);
+    }
+    game().restart();
+    openSettings();
+    saveToCloud();
+    const std::int64_t saved = game().state().gold;
+    user().userCurrency().decreaseGold(4000);
+    loadAndAwaitRestart();
+    EXPECT_EQ(game().state().gold, saved);
 }
 
 TEST_F(SettingsTest, APhotoOfTheAquariumIsWrittenAndOnlyThatOneIsShared)

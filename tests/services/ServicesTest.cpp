@@ -8,6 +8,8 @@
 #include "services/Settings.h"
 #include "tests/support/EngineTest.h"
 
+#include <sys/stat.h>
+
 namespace services {
 namespace {
 
@@ -101,16 +103,75 @@ TEST_F(ServicesTest, OfTwoRivalCommitsTheLongerPlayedTimeWins)
     EXPECT_EQ(read(), "newer");
 }
 
+/// Whatever lies in a saved game's place fails once, without waiting on it, and is kept under a name of its own.
 TEST_F(ServicesTest, ADamagedSavedGameFailsOnceAndIsKept)
+{
+    namespace fs = std::filesystem;
+    signIn();
+    const std::string path = dataDir() / "cloud/Slot.save";
+    commit(open().value(), 50, "all the data");
+    const std::string sound = readFile(path).value();
+    const auto write = [&](const std::string& bytes) { return [&, bytes] { writeFileAtomically(path, bytes); }; };
+    const auto link = [&](const char* target) { return [&, target] { fs::create_symlink(target, path); }; };
+
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"cut short", write(sound.substr(0, sound.size() - 3))},
+        {"a damaged header", write("{\"playedTime\":5" + sound.substr(sound.find('\n')))},
+        {"a header nested deeply", write(std::string(100'000, '[') + sound.substr(sound.find('\n')))},
+        {"too large", write(sound + std::string(5 << 20, ' '))},
+        {"a link to /dev/zero", link("/dev/zero")},
+        {"a link to /dev/urandom", link("/dev/urandom")},
+        {"a link to nothing", link("/nonexistent")},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directory(path); }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [name, spoil] = cases[i];
+        SCOPED_TRACE(name);
+        fs::remove(path);
+        spoil();
+        const fs::file_status before = fs::symlink_status(path);
+        const std::optional<std::string> bytes = readFile(path);
+
+        EXPECT_FALSE(open());
+        const std::string aside = path + ".damaged-" + std::to_string(i + 1);
+        EXPECT_EQ(fs::symlink_status(aside).type(), before.type());
+        EXPECT_EQ(readFile(aside), bytes);
+        EXPECT_EQ(open().value().playedTime, TimeSpan());
+    }
+    EXPECT_TRUE(commit(open().value(), 60, "fresh"));
+    EXPECT_EQ(read(), "fresh");
+    EXPECT_EQ(readFile(path + ".damaged-1").value(), sound.substr(0, sound.size() - 3));
+}
+
+TEST_F(ServicesTest, ASavedGameWithBlanksAfterItsDataReadsAsItWas)
 {
     signIn();
     commit(open().value(), 50, "all the data");
     const std::string path = dataDir() / "cloud/Slot.save";
-    const std::string cut = readFile(path).value().substr(0, std::filesystem::file_size(path) - 3);
-    writeFileAtomically(path, cut);
+    const std::string sound = readFile(path).value();
+    for (const char* blanks : {"\n", "\r\n", " \n\n\t"}) {
+        writeFileAtomically(path, sound + blanks);
+        EXPECT_EQ(open().value().playedTime, TimeSpan(50));
+        EXPECT_EQ(read(), "all the data");
+    }
+    writeFileAtomically(path, sound + "x");
+    EXPECT_FALSE(read());
+}
 
-    EXPECT_FALSE(open());
-    EXPECT_EQ(readFile(path + ".damaged"), cut);
+TEST_F(ServicesTest, ASavedGameThatTheGameCannotUseIsSetAside)
+{
+    signIn();
+    commit(open().value(), 50, "not what the game wrote");
+    const std::string path = dataDir() / "cloud/Slot.save";
+    writeFileAtomically(path + ".damaged-1", "an earlier one");
+    const std::string bytes = readFile(path).value();
+
+    gameServices().setAsideSavedGame({"Slot"});
+    EXPECT_EQ(open().value().playedTime, TimeSpan());
+    EXPECT_EQ(readFile(path + ".damaged-1"), "an earlier one");
+    EXPECT_EQ(readFile(path + ".damaged-2"), bytes);
+    gameServices().setAsideSavedGame({"Slot"}); // There is none now, which is no fault.
     EXPECT_TRUE(commit(open().value(), 60, "fresh"));
 }
 

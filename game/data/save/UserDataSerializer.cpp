@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/system/Preferences.h"
+#include "game/data/save/RecordChecks.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ struct CloudData {
     }
 };
 
-/// The records of a cloud blob. One that is missing, null or not a record of its kind stays null: a save from another
+/// The records of a cloud blob. One that is missing, null, not a record of its kind or holding what the game never
+/// writes stays null: a save from another
 /// version, or one damaged member, must not cost a record that is here. Nothing when the text is no saved game at all;
 /// what is wrong with it is logged.
 std::optional<CloudData> parseCloudData(const std::string& json)
@@ -66,6 +68,9 @@ std::optional<CloudData> parseCloudData(const std::string& json)
                         return;
                     try {
                         readValue(value, member.record);
+                        if (const std::string problem = member.record ? problemWith<T>(*member.record) : "";
+                            !problem.empty())
+                            value.fail(problem);
                     } catch (const FieldError& error) {
                         member.record = nullptr;
                         log::warning(format("The saved game's {0} is not readable, so this one is kept: {1}", name,

@@ -14,8 +14,21 @@ void UserCurrency::setDefaults()
 void UserCurrency::increaseGold(std::int64_t gold)
 {
     using Limits = std::numeric_limits<std::int64_t>;
-    const std::int64_t before = m_gold;
-    m_gold = gold >= 0 ? std::min(before, Limits::max() - gold) + gold : std::max(before, Limits::min() - gold) + gold;
+    changeGold(gold >= 0 ? std::min(m_gold, Limits::max() - gold) + gold
+                         : std::max(m_gold, Limits::min() - gold) + gold);
+}
+
+void UserCurrency::decreaseGold(std::int64_t gold)
+{
+    // Not by way of increaseGold(-gold), which the smallest amount has no negative for.
+    using Limits = std::numeric_limits<std::int64_t>;
+    changeGold(gold >= 0 ? std::max(m_gold, Limits::min() + gold) - gold
+                         : std::min(m_gold, Limits::max() + gold) - gold);
+}
+
+void UserCurrency::changeGold(std::int64_t after)
+{
+    const std::int64_t before = std::exchange(m_gold, after);
     saveData();
 
     TextCounterManager::instance().run<GoldTextCounterListener>(before, m_gold);

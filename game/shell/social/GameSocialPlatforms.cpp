@@ -155,9 +155,14 @@ void GameSocialGoogle::loadGameCallback(bool success, const std::string& data)
 {
     if (success && data.empty())
         return finish(eSocialResult::NoCloudData);
-    // The data-loading scene drops the running game first, so only a sound save may get there.
-    if (!success || !UserDataSerializer::canParseCloudData(data))
+    if (!success)
         return finish(eSocialResult::Fail);
+    // The data-loading scene drops the running game first, so only a sound save may get there. One that is not is put
+    // out of the way, so that the next load does not fail the same way and a save can replace it.
+    if (!UserDataSerializer::canParseCloudData(data)) {
+        gameServices().setAsideSavedGame({GameConstants::SaveFileName});
+        return finish(eSocialResult::Fail);
+    }
 
     const auto loadData = std::make_shared<LoadDataLoadSceneData>();
     loadData->data = data;

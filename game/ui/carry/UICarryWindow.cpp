@@ -33,15 +33,23 @@ Ref<UICarryWindow> openWindow()
     return gameUI().getWindowByPath<UICarryWindow>(eWindow::CarryWindow);
 }
 
-/// Needs no window, so a sale for an ad is paid even when the window has closed meanwhile.
-void sellHold()
+/// Needs no window, so a sale for an ad is paid even when the window has closed meanwhile. A wallet that cannot take
+/// the whole price keeps the fish in the hold. False when nothing was sold.
+bool sellHold()
 {
     const auto sum = static_cast<float>(hold().getPrice());
-    User::instance().userCurrency().increaseGold(static_cast<std::int64_t>(sum + sum * crewGoldBonusRate()));
+    const auto price = static_cast<std::int64_t>(sum + sum * crewGoldBonusRate());
+    UserCurrency& wallet = User::instance().userCurrency();
+    if (!wallet.canIncreaseGold(price)) {
+        gameUI().openToastWindow(StringHelper::get(eString::NoMoreSell));
+        return false;
+    }
+    wallet.increaseGold(price);
     hold().sellFish();
     if (const auto window = openWindow())
         window->removeItems();
     post<MsgUIRefreshCarry>();
+    return true;
 }
 
 void startSellCoolDown()
@@ -163,9 +171,8 @@ void UICarryWindow::refreshSellMode()
 
 void UICarryWindow::onSell()
 {
-    if (hold().count() == 0)
+    if (hold().count() == 0 || !sellHold())
         return;
-    sellHold();
     startSellCoolDown();
     refreshSellMode();
 }

@@ -108,9 +108,11 @@ bool UILayoutGroup::removeItem(const Ref<UILayoutGroupItem>& item)
 
 void UILayoutGroup::removeAll()
 {
-    const auto all = items();
+    // At once rather than one by one, which would order the rest anew after each: a full hold is thousands of fish.
+    const auto all = std::exchange(m_items, {});
     for (auto item = all.rbegin(); item != all.rend(); ++item)
-        removeItem(*item);
+        if (*item)
+            (*item)->Dispose();
 }
 
 void UILayoutGroup::sort()

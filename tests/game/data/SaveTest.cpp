@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/core/Random.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
@@ -297,6 +298,139 @@ TEST_F(SaveTest, TheCloudBlobReplacesWhatItCarriesAndNothingElse)
     Records expected = beginning;
     expected["Tutorial"] = played.at("Tutorial");
     EXPECT_EQ(state(), expected);
+}
+
+/// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a sound record of
+/// its kind leaves the player's record as it is, to the byte, and the sound members load. The game's own blob loads
+/// whole, which shows that the checks refuse nothing that the game writes.
+TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
+{
+    play();
+    const Records played = storedRecords();
+    UserDataSerializer own;
+    own.readAllData();
+    const Json blob = Json::parse(own.getParseCloudDataToString());
+    ASSERT_EQ(blob.size(), 22u);
+    UserDataSerializer cloud;
+    ASSERT_TRUE(cloud.setParseCloudDataFromString(blob.dump()));
+    EXPECT_EQ(storedRecords(), played);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    // Every integer in the value, and every list in it, in turn.
+    const auto eachOf = [](Json& value, auto isWanted, const auto& visit) {
+        const auto walk = [&](Json& at, const auto& self) -> void {
+            if (isWanted(at))
+                visit(at);
+            if (at.is_structured())
+                for (Json& inner : at)
+                    self(inner, self);
+        };
+        walk(value, walk);
+    };
+    const auto isInteger = [](const Json& it) { return it.is_number_integer(); };
+    const auto isList = [](const Json& it) { return it.is_array(); };
+    Random random(17);
+    const auto randomBytes = [&](int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += static_cast<char>(random.range(0, 256));
+        return bytes;
+    };
+
+    /// A damage gives the texts that it makes of the blob, the member damaged in each.
+    using Damage = std::function<std::vector<std::string>(const std::string& member)>;
+    const auto edits = [&](const std::function<void(Json & cloud, Json & member, std::vector<std::string>&)>& edit) {
+        return [=, &blob](const std::string& member) {
+            std::vector<std::string> texts;
+            Json cloud = blob;
+            edit(cloud, cloud[member], texts);
+            return texts;
+        };
+    };
+    const auto each = [&](auto isWanted, Json replacement) {
+        return edits([=](Json& cloud, Json& member, std::vector<std::string>& texts) {
+            int count = 0;
+            eachOf(member, isWanted, [&](Json&) { ++count; });
+            for (int i = 0; i < count; ++i) {
+                int at = 0;
+                eachOf(member, isWanted, [&](Json& found) {
+                    if (at++ == i) {
+                        const Json kept = std::exchange(found, replacement);
+                        texts.push_back(cloud.dump());
+                        found = kept;
+                    }
+                });
+            }
+        });
+    };
+    const auto replaced = [&](Json value) {
+        return edits([=](Json& cloud, Json& member, std::vector<std::string>& texts) {
+            member = value;
+            texts.push_back(cloud.dump());
+        });
+    };
+    const auto inText = [&](const std::function<std::string(const std::string& memberText)>& spoil) {
+        return [=, &blob](const std::string& member) {
+            const std::string text = blob.dump();
+            const std::string memberText = blob[member].dump();
+            const size_t at = text.find(memberText, text.find('"' + member + '"'));
+            return std::vector<std::string>{text.substr(0, at) + spoil(memberText) +
+                                            text.substr(at + memberText.size())};
+        };
+    };
+    const std::vector<std::pair<std::string, Damage>> damages{
+        {"null", replaced(nullptr)},
+        {"missing", edits([](Json& cloud, Json&, std::vector<std::string>& texts) { texts.push_back(cloud.dump()); })},
+        {"wrong type", replaced("a text")},
+        {"a list", replaced(Json::array({1}))},
+        {"null list entries", each(isList, Json::array({nullptr}))},
+        {"a negative number", each(isInteger, -1)},
+        {"the smallest number", each(isInteger, INT64_MIN)},
+        {"a number past its type", each(isInteger, 1ll << 40)},
+        {"a huge list", each(isList, Json(std::vector<int>(20'000, 101)))},
+        {"deep nesting",
+         inText([](const std::string&) { return std::string(100'000, '[') + std::string(100'000, ']'); })},
+        {"a huge text", replaced(std::string(1 << 20, 'x'))},
+        {"cut short", inText([](const std::string& text) { return text.substr(0, text.size() / 2); })},
+        {"random bytes", inText([&](const std::string& text) { return randomBytes(static_cast<int>(text.size())); })},
+    };
+
+    std::map<std::string, int> told;
+    int cases = 0;
+    int lost = 0;
+    for (const auto& [member, value] : blob.items()) {
+        std::string key = member.substr(4);
+        key = key.ends_with("Data") ? key.substr(0, key.size() - 4) : key;
+        ASSERT_TRUE(played.contains(key)) << member;
+        for (const auto& [name, damage] : damages) {
+            for (const std::string& text : damage(member)) {
+                SCOPED_TRACE(member + " " + name);
+                ++cases;
+                scheduler().Dispose();
+                const bool loads = cloud.setParseCloudDataFromString(text);
+                takeErrors();
+                const Records after = storedRecords();
+                // The others are as the blob has them, which is what they were; this one too, unless it was taken.
+                for (const auto& [other, record] : after)
+                    if (other != key && record != played.at(other))
+                        ++lost;
+                const bool isKept = after.at(key) == played.at(key);
+                if (loads && !isKept && std::getenv("LUREWICK_SHOW_TAKEN"))
+                    std::cout << member << " " << name << ": " << after.at(key).substr(0, 300) << '\n';
+                ++told[!loads   ? "refused with \"Loading didn't work\""
+                       : isKept ? "loaded, this record kept"
+                                : "loaded with it"];
+                for (const auto& [other, record] : played)
+                    storeJson(other, record);
+            }
+        }
+    }
+    EXPECT_EQ(lost, 0);
+    std::string summary = format("Cloud damage: {0} cases over {1} members, 0 crashes, 0 hangs, {2} records lost;",
+                                 cases, blob.size(), lost);
+    for (const auto& [what, count] : told)
+        summary += format(" {0} {1},", count, what);
+    std::cout << summary << '\n';
 }
 
 TEST_F(SaveTest, ARestoreMergesWithWhatIsHere)

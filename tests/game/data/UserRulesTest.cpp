@@ -43,9 +43,23 @@ TEST_F(UserRulesTest, AnUpgradeNeedsTheGoldAndChangesTheStatus)
 
 TEST_F(UserRulesTest, GoldStopsAtTheLargestAmount)
 {
-    constexpr auto Most = std::numeric_limits<std::int64_t>::max();
-    user().userCurrency().increaseGold(Most);
-    EXPECT_EQ(user().userCurrency().gold(), Most);
+    using Limits = std::numeric_limits<std::int64_t>;
+    UserCurrency& wallet = user().userCurrency();
+    wallet.increaseGold(Limits::max());
+    EXPECT_EQ(wallet.gold(), Limits::max());
+    EXPECT_TRUE(wallet.canIncreaseGold(0) && !wallet.canIncreaseGold(1));
+    wallet.decreaseGold(Limits::min());
+    EXPECT_EQ(wallet.gold(), Limits::max());
+
+    wallet.decreaseGold(Limits::max());
+    EXPECT_EQ(wallet.gold(), 0);
+    EXPECT_TRUE(wallet.canIncreaseGold(Limits::max()));
+    for (int i = 0; i < 2; ++i)
+        wallet.decreaseGold(Limits::max());
+    EXPECT_EQ(wallet.gold(), Limits::min());
+    EXPECT_TRUE(wallet.canIncreaseGold(Limits::max()));
+    wallet.increaseGold(Limits::min());
+    EXPECT_EQ(wallet.gold(), Limits::min());
 }
 
 TEST_F(UserRulesTest, ABoatCountsOnceItIsEquipped)
