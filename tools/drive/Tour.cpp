@@ -47,6 +47,19 @@ class Tour {
 public:
     Tour(Driver& game, std::function<void(const std::string&)> look) : m_game(game), m_look(std::move(look)) {}
 
+    /// Only the tutorial's steps, each over its own sight.
+    void runSteps()
+    {
+        m_isOnlySteps = true;
+        prepareSave(m_game);
+        showWithSteps(SeaHud);
+        showExhibitsOf(eScene::Play);
+        SceneHelper::loadScenePlayToAquarium();
+        await([this] { return m_game.findControl("ExitButton").has_value(); });
+        m_game.wait(2);
+        showWithSteps(AquariumHud);
+    }
+
     void run()
     {
         showCartoon();
@@ -99,7 +112,8 @@ private:
 
     void showWithSteps(const std::string& sight)
     {
-        showAfter(0, sight);
+        if (!m_isOnlySteps)
+            showAfter(0, sight);
         for (const TutorialRow* step : tableOf<TutorialTable>().rows())
             if (backdropOf(step->id) == sight)
                 showStep(*step);
@@ -147,7 +161,7 @@ private:
     void showExhibitsOf(const std::string& scene)
     {
         for (const Exhibit& exhibit : exhibits()) {
-            if (exhibit.scene != scene)
+            if (exhibit.scene != scene || (m_isOnlySteps && !hasSteps(exhibit.name())))
                 continue;
             open(m_game, exhibit);
             showWithSteps(exhibit.name());
@@ -189,9 +203,16 @@ private:
         m_game.wait(2);
     }
 
+    static bool hasSteps(const std::string& sight)
+    {
+        return std::ranges::any_of(tableOf<TutorialTable>().rows(),
+                                   [&](const TutorialRow* step) { return backdropOf(step->id) == sight; });
+    }
+
     Driver& m_game;
     std::function<void(const std::string&)> m_look;
     std::string m_lastSight = "the start";
+    bool m_isOnlySteps = false;
 };
 
 } // namespace
@@ -204,6 +225,11 @@ void setDeviceLanguage(eLanguage language)
 void tour(Driver& game, const std::function<void(const std::string&)>& look)
 {
     Tour(game, look).run();
+}
+
+void tourSteps(Driver& game, const std::function<void(const std::string&)>& look)
+{
+    Tour(game, look).runSteps();
 }
 
 } // namespace gallery

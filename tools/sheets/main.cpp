@@ -123,6 +123,17 @@ void drawScreens(Driver& game, const Path& stem)
     sheet.finishPage();
 }
 
+/// Large enough to tell whether Grandpa Finn leaves the window's own controls in sight.
+void drawSteps(Driver& game, const Path& stem)
+{
+    const Vec2 screen = game.app().screenSize();
+    const float width = std::min(screen.x, 1280.f);
+    ContactSheet sheet(
+        stem, {.tileWidth = int(width), .tileHeight = int(width * screen.y / screen.x), .columns = 2, .rows = 3});
+    gallery::tourSteps(game, [&](const std::string& sight) { sheet.add(Display::current().captureScreen(), sight); });
+    sheet.finishPage();
+}
+
 struct Subject {
     void (*draw)(Driver& game, const Path& stem);
     eLanguage language = eLanguage::En;
@@ -134,6 +145,7 @@ std::map<std::string, Subject> listSubjects()
     std::map<std::string, Subject> subjects = {{"fish", {drawFish}},
                                                {"grounds", {drawGrounds}},
                                                {"boats", {drawBoats}},
+                                               {"steps", {drawSteps}},
                                                {"4x3", {drawScreens, eLanguage::En, SquarishScreen}}};
     for (int i = 0; i < LanguageHelper::LanguageCount; ++i)
         subjects[nameOf(eLanguage(i))] = {drawScreens, eLanguage(i)};
@@ -152,6 +164,10 @@ int main(int argc, char** argv)
     commandLine.add_option("subjects", wanted, "A language stands for every screen in it, 4x3 for those in that shape")
         ->check(CLI::IsMember(subjects))
         ->capture_default_str();
+    std::pair<int, int> size{0, 0};
+    commandLine.add_option("--size", size, "The screen, as 800x600, instead of the subject's own")
+        ->delimiter('x')
+        ->check(CLI::Range(64, 8192));
     CLI11_PARSE(commandLine, argc, argv);
 
     std::string dataDir = std::filesystem::temp_directory_path() / "lurewick-sheets-XXXXXX";
@@ -166,7 +182,8 @@ int main(int argc, char** argv)
         for (const std::string& name : wanted) {
             const Subject& subject = subjects.at(name);
             gallery::setDeviceLanguage(subject.language);
-            Driver game({.dataDir = Path(dataDir) / name, .size = subject.screen});
+            Driver game(
+                {.dataDir = Path(dataDir) / name, .size = size.first ? Vec2(size.first, size.second) : subject.screen});
             subject.draw(game, outDir / name);
             isClean = isClean && game.errors().empty();
         }

@@ -59,8 +59,9 @@ void UINotEnoughGoldWindow::initialize(const WindowOptions& createData)
 {
     UIGameWindow::initialize(createData);
     const std::int64_t missing = createData->as<UINotEnoughGoldWindowCreateData>().notEnoughGold;
-    TextExtension::setText(m_textDesc, StringHelper::get(eString::MsgNotEnoughGold, missing) + '\n' +
-                                           StringHelper::get(eString::AskGoToShop));
+    TextExtension::setText(m_textDesc,
+                           StringHelper::get(eString::MsgNotEnoughGold, ExtensionHelper::longComma(missing)) + '\n' +
+                               StringHelper::get(eString::AskGoToShop));
     const RewardRow& reward = freeGoldReward();
     m_textReward->setText(
         format("{0} ~ {1}", ExtensionHelper::intComma(reward.minCount), ExtensionHelper::intComma(reward.maxCount)));

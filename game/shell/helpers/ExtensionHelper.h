@@ -1,17 +1,18 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/shell/text/NumberText.h"
 
 namespace engine {
 class Camera;
 }
 
-/// Numbers with thousands separators, and shortcuts on objects.
+/// Numbers with thousands separators, grouped as the player's language groups them, and shortcuts on objects.
 class ExtensionHelper {
 public:
     static constexpr const char* strNumberFormat_0_N = "{0:N}";
 
-    static std::string longComma(std::int64_t value) { return toText(value, "#,##0"); }
+    static std::string longComma(std::int64_t value) { return NumberText::grouped(value); }
     static std::string intComma(int value) { return longComma(value); }
     static std::string shortComma(std::int16_t value) { return longComma(value); }
     static std::string doubleCommma(double value) { return engine::format(strNumberFormat_0_N, value); }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/data/user/User.h"
 #include "game/shell/analytics/FirebaseAnalytics.h"
 #include "game/shell/constants/Names.h"
@@ -13,13 +15,56 @@
 #include "game/shell/text/TextExtension.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/hud/UIPlayScene.h"
+#include "game/ui/tutorial/TutorialLayout.h"
 #include "game/ui/tutorial/TutorialManager.h"
+#include "game/ui/window/UIGameWindow.h"
 
 namespace {
 
 /// An ellipse so much larger than a rectangle clears its corners.
 constexpr float RingPerTarget = 1.5f;
 constexpr float MainUIFadeSeconds = 0.5f;
+
+/// Space left round what a piece keeps clear of, so that it does not touch it either.
+constexpr float Clearance = 8;
+/// From the pieces to the screen's edges.
+constexpr Vec2 Margin{20, 14};
+/// From the hand's fingertip to the target, and the room that the hand takes beyond its tip, bobbing included.
+constexpr float HandGap = 30;
+constexpr Vec2 HandRoom{220, 180};
+/// Where the box finds no room as it is, it grows narrower, and then smaller, but never so small that its text would
+/// be drawn below this many pixels to a canvas unit. Each costs as much as covering so many square units of controls.
+constexpr float NarrowWidth = 720, NarrowCost = 4'000;
+constexpr float Scales[] = {0.8f, 0.65f};
+constexpr float ShrinkCost = 20'000, MinPixelScale = 0.5f;
+constexpr Vec2 GuideAlignments[] = {{0.5f, 0}, {0.5f, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0.5f}, {1, 0.5f}};
+constexpr Vec2 SkipAlignments[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+/// Covering a control is worse than covering text.
+constexpr float ButtonWeight = 2;
+
+Rect grown(const Rect& rect, float by)
+{
+    return Rect::between(rect.min() - by, rect.max() + by);
+}
+
+/// Whether a player could see it: it is active and no group above it hides it.
+bool isInSight(const Object& object)
+{
+    if (!object.isActive())
+        return false;
+    for (Ref<Object> at = Ref(const_cast<Object*>(&object)); at; at = at->parent())
+        if (const auto group = at->get<CanvasGroup>(); group && group->alpha() <= 0)
+            return false;
+    return true;
+}
+
+bool isWithin(const Object& object, const Object& ancestor)
+{
+    for (Ref<Object> at = object.parent(); at; at = at->parent())
+        if (at.get() == &ancestor)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -41,6 +86,16 @@ void Tutorial::describe(Fields& fields)
 void Tutorial::whenCreated()
 {
     Console::assertThat(m_canvasGroup && m_blockCircle && m_textDesc);
+    if (const Ref<Object> guide = object().find("Guide"))
+        m_guide = guide->get<Widget>();
+    if (m_objSkip)
+        m_skip = m_objSkip->get<Widget>();
+    if (m_objPointer)
+        m_reach = m_objPointer->find("Reach");
+    if (m_guide)
+        m_guideHome = homeOf(*m_guide);
+    if (m_skip)
+        m_skipHome = homeOf(*m_skip);
 }
 
 void Tutorial::initialize(const TutorialCreateData& createData)
@@ -135,12 +190,144 @@ Tween Tutorial::focusOn(Widget& target)
 // The target moves when the window is resized. Once the step is answered, it may be on its way out.
 void Tutorial::eachLateFrame()
 {
-    if (!m_target || m_isClosing)
+    if (m_isClosing)
         return;
-    const Vec2 center = m_target->worldRect().center();
-    m_blockCircle->object().setPosition(center);
-    if (m_objPointer)
-        m_objPointer->setPosition(center);
+    if (m_target) {
+        const Vec2 center = m_target->worldRect().center();
+        m_blockCircle->object().setPosition(center);
+        if (m_objPointer)
+            m_objPointer->setPosition(center);
+    }
+    if (!m_isOpenSkipWindow)
+        layOut();
+}
+
+void Tutorial::layOut()
+{
+    const Ref<Widget> root = object().get<Widget>();
+    const Ref<UIGameWindow> window = gameUI().getLastWindow<UIGameWindow>();
+    const Ref<Object> panel = window ? window->object().find("Panel") : nullptr;
+    const Rect screen = root->rect();
+    const Rect target = m_target ? rectOf(*m_target) : Rect{};
+    std::vector<Rect> situation = {screen, target};
+    if (panel)
+        situation.push_back(rectOf(*panel->get<Widget>()));
+    if (!root || situation == m_laidOutFor)
+        return;
+    m_laidOutFor = situation;
+
+    // The step's own pictures, and what it points at; then the window's title and close button.
+    TutorialLayout::Obstacles obstacles;
+    if (m_target)
+        obstacles.keepClear.push_back(grown(target, Clearance));
+    for (const char* path : {"Panel/Title", "Panel/CloseButton"})
+        if (const Ref<Object> part = window ? window->object().find(path) : nullptr; part && isInSight(*part))
+            obstacles.keepClear.push_back(grown(rectOf(*part->get<Widget>()), Clearance));
+    const float screenArea = screen.width * screen.height;
+    for (const Ref<Object>& child : object().children()) {
+        const Ref<Widget> widget = child->get<Widget>();
+        const bool isPiece =
+            widget == m_guide || widget == m_skip || child == m_objPointer || child.get() == &m_blockCircle->object();
+        if (isPiece || !widget || !isInSight(*child) || !child->getInChildren<Graphic>())
+            continue;
+        const Rect rect = rectOf(*widget);
+        if (rect.width * rect.height < screenArea / 2)
+            obstacles.keepClear.push_back(rect);
+    }
+    // The rest of what the player can touch or read there.
+    const Ref<Object> scope = window ? Ref(&window->object()) : Ref(&gameUI().getCanvas()->object());
+    const auto avoid = [&](Widget& widget, float weight) {
+        if (!isWithin(widget.object(), object()) && isInSight(widget.object()))
+            obstacles.avoid.push_back({rectOf(widget), weight});
+    };
+    for (const Ref<Button>& button : scope->getAllInChildren<Button>())
+        avoid(button->widget(), ButtonWeight);
+    for (const Ref<Label>& label : scope->getAllInChildren<Label>())
+        if (!label->text().empty())
+            avoid(label->widget(), 1);
+
+    if (m_reach && m_target)
+        obstacles.keepClear.push_back(placeHand(target, obstacles));
+    if (m_skip && m_skip->object().isActiveSelf()) {
+        std::vector<TutorialLayout::Spot> spots = {{goHome(*m_skip, m_skipHome)}};
+        const TutorialLayout::Shape shape = {m_skip->size()};
+        std::ranges::copy(TutorialLayout::spotsWithin(screen, {&shape, 1}, Margin, SkipAlignments),
+                          std::back_inserter(spots));
+        // It stays where players know it unless it must go.
+        const auto spot = TutorialLayout::choose(spots, {obstacles.keepClear, {}});
+        place(*m_skip, spot->rect, spot->scale);
+        obstacles.keepClear.push_back(grown(spot->rect, Clearance));
+    }
+    if (m_guide) {
+        std::vector<TutorialLayout::Spot> spots = {{goHome(*m_guide, m_guideHome)}};
+        const Vec2 size = m_guide->size();
+        std::vector<TutorialLayout::Shape> shapes = {{size}, {{NarrowWidth, size.y}, 1, NarrowCost}};
+        for (const float scale : Scales)
+            if (scale * Canvas::rootOf(object())->pixelScale() >= MinPixelScale)
+                for (const float width : {size.x, NarrowWidth})
+                    shapes.push_back({Vec2(width, size.y) * scale, scale,
+                                      (1 - scale) * ShrinkCost + (width < size.x ? NarrowCost : 0)});
+        std::ranges::copy(TutorialLayout::spotsWithin(screen, shapes, Margin, GuideAlignments),
+                          std::back_inserter(spots));
+        const auto spot = TutorialLayout::choose(spots, obstacles);
+        place(*m_guide, spot->rect, spot->scale);
+    }
+}
+
+// The hand hangs below its fingertip, or turned over above it, on the side where it covers less.
+Rect Tutorial::placeHand(const Rect& target, const TutorialLayout::Obstacles& obstacles)
+{
+    const Rect screen = object().get<Widget>()->rect();
+    const auto spotOn = [&](float side) {
+        const Vec2 tip = target.center() + Vec2(0, side * (target.height / 2 + HandGap));
+        const Vec2 heel = tip + Vec2(0, side * HandRoom.y);
+        const Rect rect =
+            Rect::between(glm::min(tip, heel) - Vec2(HandRoom.x / 2, 0), glm::max(tip, heel) + Vec2(HandRoom.x / 2, 0));
+        return TutorialLayout::Spot{rect};
+    };
+    std::vector<TutorialLayout::Spot> spots = {spotOn(-1), spotOn(1)};
+    // A side with no room for the hand is taken only when neither has room.
+    const auto fits = [&](const TutorialLayout::Spot& spot) {
+        return spot.rect.y >= screen.y && spot.rect.max().y <= screen.max().y;
+    };
+    if (std::ranges::any_of(spots, fits))
+        std::erase_if(spots, std::not_fn(fits));
+    const TutorialLayout::Spot spot = *TutorialLayout::choose(spots, obstacles);
+    const bool isBelow = spot.rect.y < target.y;
+    m_reach->setLocalRotation(isBelow ? 0 : 180);
+    m_reach->setPosition(object().toWorld().point(isBelow ? Vec2(target.center().x, spot.rect.max().y)
+                                                          : Vec2(target.center().x, spot.rect.y)));
+    return spot.rect;
+}
+
+Rect Tutorial::rectOf(Widget& widget)
+{
+    return object().toWorld().inverse().bounds(widget.worldRect());
+}
+
+Tutorial::Home Tutorial::homeOf(Widget& widget)
+{
+    return {widget.anchorMin(), widget.anchorMax(), widget.pivot(), widget.anchoredPosition(), widget.sizeDelta()};
+}
+
+Rect Tutorial::goHome(Widget& widget, const Home& home)
+{
+    widget.object().setLocalScale(Vec2(1));
+    widget.setAnchors(home.anchorMin, home.anchorMax);
+    widget.setPivot(home.pivot);
+    widget.setAnchoredPosition(home.position);
+    widget.setSizeDelta(home.sizeDelta);
+    return rectOf(widget);
+}
+
+void Tutorial::place(Widget& widget, const Rect& rect, float scale)
+{
+    const Rect parent = rectOf(*widget.object().parent()->get<Widget>());
+    widget.setAnchors({0, 0}, {0, 0});
+    widget.setPivot({0, 0});
+    widget.setAnchoredPosition(rect.min() - parent.min());
+    widget.setSizeDelta(rect.size() / scale);
+    widget.object().setLocalScale(Vec2(scale));
 }
 
 void Tutorial::onEventCloseWindow()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Tween.h"
 #include "game/data/tables/GoalTables.h"
+#include "game/ui/tutorial/TutorialLayout.h"
 #include "klib/core/object/DisposableBehaviour.h"
 
 namespace engine {
@@ -62,6 +63,20 @@ protected:
 
 private:
     void eachLateFrame() override;
+    /// Keeps the box, the skip button and the hand off what the step and the window under it show.
+    void layOut();
+    /// Says where the hand may be found.
+    Rect placeHand(const Rect& target, const TutorialLayout::Obstacles& obstacles);
+    /// In the step's own space.
+    Rect rectOf(Widget& widget);
+    /// Where the template anchors a piece.
+    struct Home {
+        Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    };
+    static Home homeOf(Widget& widget);
+    /// Puts it back where the template had it, and says where that is.
+    Rect goHome(Widget& widget, const Home& home);
+    void place(Widget& widget, const Rect& rect, float scale);
     Routine coOpen();
     Routine coClose();
     void fade(float from, float to, float seconds, Action done = {});
@@ -79,6 +94,14 @@ private:
     const TutorialRow* m_tutorialRow = nullptr;
     std::function<void(Tutorial&)> m_closeCallback;
     Ref<Widget> m_target;
+    /// Grandpa Finn and his speech bubble.
+    Ref<Widget> m_guide;
+    Ref<Widget> m_skip;
+    /// Between the pointer, which stands on the target, and the hand, which points at it from beside.
+    Ref<Object> m_reach;
+    Home m_guideHome, m_skipHome;
+    /// What they were last placed for.
+    std::vector<Rect> m_laidOutFor;
     bool m_isTweening = false;
     bool m_isDelay = false;
     bool m_isClosing = false;

@@ -116,7 +116,8 @@ void UIUpgradeLayoutGroupItem::refreshButtons()
     m_btnAdsUpgrade->setInteractable(true);
     if (isForAd) {
         const std::int64_t shortage = gear.upgradePrice() - User::instance().userCurrency().gold();
-        TextExtension::setText(m_textEnoughGold, StringHelper::get(eString::MsgNotEnoughGold, shortage));
+        TextExtension::setText(m_textEnoughGold,
+                               StringHelper::get(eString::MsgNotEnoughGold, ExtensionHelper::longComma(shortage)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/renderers/SpriteRenderer.h"
 #include "game/data/user/User.h"
+#include "game/shell/helpers/ExtensionHelper.h"
 #include "game/shell/messages/Messages.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/sound/SoundManager.h"
@@ -152,7 +153,7 @@ void Fish::bite()
         post<MsgUIPopTriggerTextEffect>(eTriggerText::Fishing, StringHelper::get(eString::Success));
         playSE(eResource::SeSuccess);
     } else if (const FishRow* row = tryRowOf<FishRow>(m_tableId)) {
-        post<MsgUIPopTriggerGoldBonusTextEffect>(format("+{0:#,##0}", row->bonusPrice));
+        post<MsgUIPopTriggerGoldBonusTextEffect>("+" + ExtensionHelper::intComma(row->bonusPrice));
         User::instance().userCurrency().increaseGold(row->bonusPrice);
     }
 }
