@@ -2,6 +2,7 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/data/tables/ShopTables.h"
 #include "game/menus/aquarium/UIAquariumScene.h"
+#include "game/menus/aquarium/UIAquariumSlots.h"
 #include "game/menus/shop/UIShopLayoutGroup.h"
 #include "game/shell/helpers/TimeHelper.h"
 #include "game/shell/resources/GameTableManager.h"
@@ -173,11 +174,20 @@ TEST_F(AquariumTest, ADraggedDecorationIsStillThereAfterARestart)
     awaitWindow("UIAquariumDecoWindow");
     EXPECT_FALSE(fishes()[1]->object().isActive());
     EXPECT_EQ(shown(ePool::MoveTool), 1);
+    // On the sand beside the slot tray; over it, the decoration stands on the tray, where it can be seen and taken.
+    dragAnchor({onScreen({-11, -6.9})});
+    EXPECT_EQ(placeOf(fishes()[0]), Vec2(-11, area.min().y));
     dragAnchor({onScreen({-4, -6.9})});
     tap("DoneButton");
     EXPECT_TRUE(fishes()[1]->object().isActive());
     EXPECT_EQ(shown(ePool::MoveTool), 0);
-    expectAfterRestart({-4, area.min().y});
+    const Fish& anchor = *fishes()[0];
+    const Rect looks = anchor.skeletonTransform().toWorld().bounds(anchor.getBounds());
+    const Rect tray = UIAquariumScene::current()->uiAquariumSlots().unfoldedScreenRect();
+    const Vec2 trayTop = Camera::main()->screenToWorld(tray.max());
+    EXPECT_EQ(placeOf(fishes()[0]).x, -4);
+    EXPECT_NEAR(looks.y, trayTop.y, 0.01f);
+    expectAfterRestart(placeOf(fishes()[0]));
 
     tap("DecoButton");
     awaitWindow("UIAquariumDecoWindow");

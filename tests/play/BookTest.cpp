@@ -132,7 +132,7 @@ TEST_F(BookTest, TheEventMapAdmitsOnceForFreeOnceForAnAdAndFreelyWhileItRuns)
     const MapRow& bay = rowOf<MapRow>(Bay);
 
     openBook("MapTab");
-    EXPECT_TRUE(shows("(1/1)"));
+    EXPECT_TRUE(shows("Free (1/1)"));
     sailTo(0, event);
     openBook("BossTab");
     EXPECT_TRUE(shows(fishName(tableOf<BossQuestTable>().getRowByMap(Bay)->fishId))) << "the ground that was left";

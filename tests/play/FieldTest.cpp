@@ -4,11 +4,16 @@
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/scenes/SceneHelper.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/ui/hud/UIPlayScene.h"
+#include "game/ui/overlays/UIAreaTitle.h"
+#include "game/world/field/AreaTriggers.h"
 #include "game/world/field/Chest.h"
 #include "game/world/field/FishingFieldMap.h"
 #include "game/world/field/SummonManager.h"
 #include "game/world/fish/Fish.h"
+#include "game/world/fishing/FishingManager.h"
 #include "game/world/play/PlayScene.h"
+#include "game/world/rig/Boat.h"
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/Player.h"
 #include "game/world/scenery/DayController.h"
@@ -41,6 +46,24 @@ protected:
     {
         SummonManager::instance().summon(GurnardSummon);
         FishingFieldMap::current()->setActiveSummon(GurnardSummon, true, false);
+    }
+
+    /// How many times the area's title comes up in that time.
+    int titlesWithin(double seconds)
+    {
+        const double end = game().playedSeconds() + seconds;
+        int count = 0;
+        try {
+            for (; game().playedSeconds() < end; ++count)
+                game().until("AreaTitle : ", end - game().playedSeconds());
+        } catch (const std::runtime_error&) {
+        }
+        return count;
+    }
+
+    static std::string lastTitle()
+    {
+        return UIPlayScene::current()->uiAreaTitle().object().find("AreaName")->get<Label>()->text();
     }
 
     /// Builds the play scene anew, as a change of ground does.
@@ -82,6 +105,28 @@ TEST_F(FieldTest, BoatStopsAtItsOwnRangeAndThenAtTheMapsEnd)
 
     sailPast(0);
     EXPECT_EQ(player().position().x, 0);
+}
+
+// A boat may come to rest with its stern on the port's edge, where it rocks across the edge with every wave.
+TEST_F(FieldTest, AreaTitleComesOnceForEachPassageOfThePortsEdgeAndNotForABoatRockingOnIt)
+{
+    stockBay({});
+    putToSea();
+    const float portEdge = PlayScene::current()->fishingMgr().portAreaTrigger().bounds().max().x;
+    const auto restOnTheEdge = [&] {
+        player().placeAt(portEdge + player().position().x - player().boat().bounds().x);
+        return titlesWithin(60);
+    };
+
+    for (const auto& [side, title] : {std::pair{900, "Harbour Bay"}, std::pair{300, "Port"}}) {
+        game().press({static_cast<float>(side), 300});
+        int titles = titlesWithin(2.5);
+        game().release();
+        titles += titlesWithin(6);
+        EXPECT_EQ(titles, 1) << title;
+        EXPECT_EQ(lastTitle(), title);
+        EXPECT_LE(restOnTheEdge(), 1) << "after " << title;
+    }
 }
 
 TEST_F(FieldTest, FishOutOfViewSleepAndAllStayUnderWater)

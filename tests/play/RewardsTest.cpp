@@ -2,6 +2,8 @@
 #include "game/data/tables/RewardTables.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/text/StringHelper.h"
+#include "game/shell/windows/GameUIManager.h"
+#include "game/ui/window/UIGameWindow.h"
 #include "tests/play/FishingTest.h"
 
 namespace {
@@ -121,6 +123,17 @@ TEST_F(RewardsTest, AWeekOfGiftsEarnsTheBetterBait)
         expectBackAtSea();
         EXPECT_EQ(user().userContinuousLoginBait().day(), day);
         EXPECT_EQ(user().userStatus().eDefaultBaitSize(), day < 7 ? eSizeType::None : eSizeType::Small);
+        if (day < 7) {
+            // The days that the HUD counts are the days that the streak's window marks.
+            EXPECT_TRUE(shows(format("{0}/7", day)));
+            tap("LoginGauge");
+            awaitWindow("UIContinuousLoginBaitWindow");
+            const Ref<Object> week = gameUI().getLastWindow()->object().find("Panel/Body/Week");
+            for (int mark = 1; mark <= 7; ++mark)
+                EXPECT_EQ(week->find(format("Day{0}/Received", mark))->isActive(), mark <= day) << mark;
+            tap("OkButton");
+            expectBackAtSea();
+        }
 
         // Coming back on the same day brings nothing.
         game().restart();

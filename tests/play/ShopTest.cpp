@@ -173,7 +173,7 @@ TEST_F(ShopTest, BeingShortOfGoldLeadsToTheGoods)
     openShop("BoatTab");
     tapOnCard(boat.nameId, "BuyButton");
     awaitWindow("UINotEnoughGoldWindow");
-    EXPECT_TRUE(shows("You need 38 more gold."));
+    EXPECT_TRUE(shows("You need 38\u00A0more gold."));
     tap("YesButton");
     game().wait(1);
     EXPECT_THAT(game().state().windows, ElementsAre("UIShopWindow"));

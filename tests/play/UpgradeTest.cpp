@@ -73,7 +73,7 @@ TEST_F(UpgradeTest, OnlyAnAdWatchedToItsEndUpgradesForFree)
     setGold(rodPrice() - 30);
     const auto gold = user().userCurrency().gold();
     openTackleBox();
-    EXPECT_TRUE(shows("You need 30 more gold."));
+    EXPECT_TRUE(shows("You need 30\u00A0more gold."));
 
     tap("AdsUpgradeButton");
     game().wait(2);

@@ -1,5 +1,6 @@
 #include "game/menus/aquarium/UIAquariumSlots.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/data/user/User.h"
 #include "game/menus/aquarium/UIAquariumFishLayoutGroup.h"
 #include "game/menus/aquarium/UIAquariumScene.h"
@@ -70,6 +71,20 @@ void UIAquariumSlots::refreshButton()
 }
 
 // The tray hides no more of the tank than its slots need; they scroll once it spans the screen.
+Rect UIAquariumSlots::unfoldedScreenRect() const
+{
+    Rect covered = m_panel->worldRect();
+    for (const Ref<Widget>& part : m_panel->object().getAllInChildren<Widget>())
+        if (part->object().isActiveSelf())
+            covered = covered.united(part->worldRect());
+    // Folding slides the tray down by its own height.
+    const float unitsPerPoint = m_panel->worldRect().height / m_panel->size().y;
+    covered.y -= m_panel->anchoredPosition().y * unitsPerPoint;
+
+    Canvas& canvas = *Canvas::rootOf(object());
+    return Rect::between(canvas.worldToScreen(covered.min()), canvas.worldToScreen(covered.max()));
+}
+
 void UIAquariumSlots::fitPanel()
 {
     const float lacking = m_content->size().x - m_content->object().parent()->get<Widget>()->size().x;

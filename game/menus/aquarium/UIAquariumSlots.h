@@ -16,6 +16,8 @@ public:
     void refresh() override;
 
     UIAquariumFishLayoutGroup& aquariumFishLayoutGroup() const { return *m_aquariumFishLayoutGroup; }
+    /// What the tray covers when it is unfolded, its fold button included, in screen pixels from the lower left.
+    Rect unfoldedScreenRect() const;
 
 private:
     void whenCreated() override;

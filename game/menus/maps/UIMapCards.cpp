@@ -172,7 +172,9 @@ void UIMapEventLayoutGroupItem::showAdmission()
     if (state == NoAdsBonus)
         TextExtension::setText(m_textCount, StringHelper::get(eString::NoAdsBonus));
     else
-        m_textCount->setText(state == Free ? "(1/1)" : "(0/1)");
+        // The count is of the day's free visit.
+        TextExtension::setText(m_textCount,
+                               format("{0} {1}", StringHelper::get(eString::Free), state == Free ? "(1/1)" : "(0/1)"));
 
     const bool showsLock = state != Locked && !isRunning && event().admissionCount() > 1;
     if (showsLock != m_imgLock->isActiveSelf()) {

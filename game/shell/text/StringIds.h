@@ -104,6 +104,7 @@ enum class eString {
     Friend = 2530,
     MsgConfirmMax = 2531,
     NoAdsBonus = 2538,
+    Free = 4240,
     MsgSaveRestoredFromBackup = 4480,
     MsgSavePartlyRead = 4481,
     MsgSaveLostNewGame = 4482,

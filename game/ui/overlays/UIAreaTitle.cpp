@@ -37,4 +37,5 @@ void UIAreaTitle::run(eAreaType type)
     if (type == eAreaType::EventMap)
         m_rectTransform->setAnchoredPosition({0, m_rectTransform->anchoredPosition().y * 2});
     m_text->setText(areaName(type));
+    Console::trace("AreaTitle : {0}", m_text->text());
 }

@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Touch.h"
 #include "game/data/user/User.h"
+#include "game/menus/aquarium/UIAquariumScene.h"
+#include "game/menus/aquarium/UIAquariumSlots.h"
 #include "game/menus/book/UIFishInfoWindow.h"
 #include "game/shell/helpers/VibrationManager.h"
 #include "game/shell/resources/GameTableManager.h"
@@ -161,7 +163,21 @@ void AquariumFieldMap::fitToScreen()
 
 void AquariumFieldMap::place(Fish& decoration, Vec2 position) const
 {
-    decoration.object().setPosition(glm::clamp(position, m_screenWorldArea.min(), m_screenWorldArea.max()));
+    Vec2 place = glm::clamp(position, m_screenWorldArea.min(), m_screenWorldArea.max());
+    // The slot tray comes back over the sand when the decoration mode ends; what stands behind it could be neither
+    // seen nor picked up again.
+    if (const Ref<UIAquariumScene> hud = UIAquariumScene::current()) {
+        const Rect tray = hud->uiAquariumSlots().unfoldedScreenRect();
+        const Rect covered =
+            Rect::between(m_mainCamera->screenToWorld(tray.min()), m_mainCamera->screenToWorld(tray.max()));
+        const Rect looks = decoration.skeletonTransform().toWorld().bounds(decoration.getBounds());
+        const float below = decoration.object().position().y - looks.y;
+        const float left = looks.x - decoration.object().position().x;
+        const bool isOverTray = place.x + left < covered.max().x && place.x + left + looks.width > covered.x;
+        if (isOverTray)
+            place.y = std::max(place.y, covered.max().y + below);
+    }
+    decoration.object().setPosition(place);
     decoration.updateShadow();
 }
 

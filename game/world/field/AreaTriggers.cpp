@@ -6,6 +6,15 @@
 #include "game/ui/overlays/UIAreaTitle.h"
 #include "game/world/play/PlayScene.h"
 
+namespace {
+
+Rect grown(const Rect& rect, float by)
+{
+    return Rect::between(rect.min() - Vec2(by), rect.max() + Vec2(by));
+}
+
+} // namespace
+
 void AreaTrigger::describe(Fields& fields)
 {
     fields("boxCollider", m_boxCollider);
@@ -13,18 +22,31 @@ void AreaTrigger::describe(Fields& fields)
 
 void AreaTrigger::whenCreated()
 {
-    const auto announce = [this](eAreaType type) {
-        return [this, type](Collider& other) {
-            if (other.object().tag() == eTag::Boat)
-                showAreaTitle(type);
-        };
-    };
-    m_boxCollider->triggerEntered.connect(this, announce(eAreaType::Port));
-    m_boxCollider->triggerExited.connect(this, announce(eAreaType::Sea));
+    // The first touch tells which collider is the boat; from then on each step tells where it is.
+    m_boxCollider->triggerEntered.connect(this, [this](Collider& other) {
+        if (other.object().tag() == eTag::Boat)
+            m_boat = other;
+    });
+}
+
+void AreaTrigger::eachFixedStep()
+{
+    if (!m_boat)
+        return;
+    const Rect boat = m_boat->bounds();
+    std::optional<eAreaType> area;
+    if (boat.intersects(grown(bounds(), -EdgeMargin)))
+        area = eAreaType::Port;
+    else if (!boat.intersects(grown(bounds(), EdgeMargin)))
+        area = eAreaType::Sea;
+    // On the edge itself the boat stays where it was.
+    if (area && area != m_area)
+        showAreaTitle(*area);
 }
 
 void AreaTrigger::showAreaTitle(eAreaType type)
 {
+    m_area = type;
     const Ref<PlayScene> scene = PlayScene::current();
     if (scene && PlayScene::playType() == ePlayType::Normal && scene->getCurStateCase() != ePlayState::Intro)
         scene->hud().uiAreaTitle().run(type);

@@ -38,6 +38,25 @@ TEST_F(StringTableTest, LanguagesGoByPositionAndReachLabels)
     EXPECT_THROW(StringHelper::get(8), std::out_of_range);
 }
 
+TEST_F(StringTableTest, ANumberPutIntoATextKeepsItsUnitOnItsLine)
+{
+    load(R"([{"id": 7, "x": "на {0} сек.", "y": "{0} ~ {1} gold"}])");
+    GameSettings::instance().app().language = eLanguage::Kr;
+    EXPECT_EQ(StringHelper::get(7, 4), "на 4\u00A0сек.");
+    GameSettings::instance().app().language = eLanguage::En;
+    EXPECT_EQ(StringHelper::get(7, "1,500", 2), "1,500 ~ 2\u00A0gold");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#FF4A4A>20</color> gold", "<color=#FF4A4A>20</color>\u00A0gold"},
+        {"10–20 зол. and 5 %", "10–20\u00A0зол. and 5\u00A0%"},
+        {"ver 2 4 won't", "ver 2 4\u00A0won't"},
+        {"level 30", "level 30"},
+        {"30 <b>x</b> 4 .", "30 <b>x</b> 4 ."},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StringHelper::joinNumbersToUnits(text), expected) << text;
+}
+
 TEST_F(StringTableTest, ABrokenTableStopsTheLoad)
 {
     for (const char* json : {R"([{"id": 1}, {"id": 1}])", R"([{"id": 2.5}])", "[{"})
