@@ -145,7 +145,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
         const Outcome game = run("SDL_VIDEODRIVER=offscreen timeout 20 install/lurewick --data-dir saves");
         EXPECT_EQ(game.status, 1);
         EXPECT_EQ(game.err, "lurewick: " + said + '\n');
-        if (&file == &cases.front().file || file.starts_with("Table/")) {
+        if (how == "missing") {
             const Outcome driven = run("timeout 20 install/lurewick-drive --data-dir saves", "wait 1\n");
             EXPECT_EQ(driven.status, 1);
             EXPECT_THAT(driven.err, HasSubstr("lurewick-drive: " + said + '\n'));

@@ -52,6 +52,7 @@ void reading(const std::string& file, const std::function<void()>& read)
     }
 }
 
+/// The services' own settings are left out: the services fall back on their defaults, and say so.
 void readSettings(const std::string& resource)
 {
     if (resource == "Settings/Cipher") {
