@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "game/Components.h"
+#include "game/shell/resources/InstallCheck.h"
 #include "game/shell/scenes/DamagedSaveNotice.h"
 
 using namespace engine;
@@ -15,6 +16,7 @@ std::unique_ptr<Application> startGame(ApplicationOptions options)
     auto application = std::make_unique<Application>(std::move(options));
     if (!Assets::file("Scenes/Start", ".json"))
         throw std::runtime_error("The game's assets are missing from " + Assets::folder().string());
+    checkInstall();
     DamagedSaveNotice::remember(application->preferences());
     registerGameComponents();
     Stage::current().loadScene("Start");

@@ -73,6 +73,12 @@ void setPrintLevel(Level level)
     state().printLevel = level;
 }
 
+Level printLevel()
+{
+    const std::scoped_lock lock(state().mutex);
+    return state().printLevel;
+}
+
 void setListener(Listener listener)
 {
     const std::scoped_lock lock(state().mutex);

@@ -21,6 +21,7 @@ void currentException();
 
 /// Entries below `level` are not printed. They still reach the listener, and errors are still counted.
 void setPrintLevel(Level level);
+Level printLevel();
 void setListener(Listener listener);
 
 /// Errors logged since the process started.

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -31,6 +33,23 @@ protected:
     }
     std::vector<std::string> bake() { return bake::bakeContent(m_content.path(), m_assets.path()); }
     fs::path asset(const std::string& name) const { return m_assets.path() / name; }
+    std::set<std::string> listed() const
+    {
+        std::set<std::string> files;
+        std::istringstream lines(readFile(asset("Assets.index")).value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            files.insert(line);
+        return files;
+    }
+    /// Every file of the asset folder but the list.
+    std::set<std::string> madeFiles() const
+    {
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(m_assets.path()))
+            if (entry.is_regular_file() && entry.path().filename() != "Assets.index")
+                files.insert(entry.path().lexically_relative(m_assets.path()));
+        return files;
+    }
     std::string decrypted(const std::string& name) { return KLib::AES::Decode(readFile(asset(name)).value(), Iv, Key); }
 
     static std::string svg(const std::string& body, const std::string& attributes = "")
@@ -117,6 +136,7 @@ TEST_F(BakeTest, RemakesWhatChangedAndRemovesWhatIsGone)
         put(source, svg(R"(<circle r="90"/>)"));
     put("UI/Gone.json", "{}");
     ASSERT_THAT(bake(), IsEmpty());
+    EXPECT_EQ(listed(), madeFiles());
     const auto longAgo = fs::last_write_time(asset("Art/Same.atlas")) - std::chrono::hours(1);
     for (const char* atlas : {"Art/Same.atlas", "Art/Changed.atlas"})
         fs::last_write_time(asset(atlas), longAgo);
@@ -128,6 +148,8 @@ TEST_F(BakeTest, RemakesWhatChangedAndRemovesWhatIsGone)
     EXPECT_EQ(fs::last_write_time(asset("Art/Same.atlas")), longAgo);
     EXPECT_NE(fs::last_write_time(asset("Art/Changed.atlas")), longAgo);
     EXPECT_FALSE(fs::exists(asset("Art/Gone.atlas")) || fs::exists(asset("UI/Gone.json")) || Sprite::find("c"));
+    EXPECT_EQ(listed(), madeFiles());
+    EXPECT_THAT(listed(), AllOf(Contains("Art/Same.atlas"), Contains("Settings/Cipher.json")));
 }
 
 TEST_F(BakeTest, ABrokenFileIsNamedEveryTime)

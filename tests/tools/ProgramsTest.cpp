@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Format.h"
 #include "engine/system/Preferences.h"
+#include "klib/core/data/AES.h"
 #include "tests/support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
@@ -73,6 +74,89 @@ TEST_F(ProgramsTest, ABadStartSaysWhyInOneLine)
         EXPECT_THAT(outcome.err, AllOf(StartsWith("lurewick"), HasSubstr(reason)));
         EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
     }
+}
+
+TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
+{
+    // A copy of the game and its assets, of which each case damages one file and then mends it.
+    const fs::path install = pathOf("install"), assets = install / "assets";
+    fs::create_directory(install);
+    for (const char* program : {"lurewick", "lurewick-drive"})
+        fs::copy_file(m_programs / program, install / program);
+    fs::copy(m_programs / "assets", assets, fs::copy_options::recursive);
+
+    const Json cipher = Json::parse(readFile(assets / "Settings/Cipher.json").value());
+    const std::string iv = cipher.at("iv"), key = cipher.at("key"), otherKey = std::string(43, 'B') + '=';
+    const auto sealed = [&](std::string_view text) { return KLib::AES::Encode(text, iv, key); };
+    const auto halfOf = [&](const std::string& file) {
+        const std::string text = readFile(assets / file).value();
+        return text.substr(0, text.size() / 2);
+    };
+
+    struct Case {
+        std::string file;
+        std::optional<std::string> contents; // None: the file is gone.
+        std::string how;
+    };
+    std::vector<Case> cases;
+    for (const std::string file :
+         {"Settings/Cipher.json", "Settings/GameSettings.json", "Settings/DebugSettings.json", "Fish/Mackerel.json",
+          "Scenes/Play.json", "UI/Window/UIShopWindow/UIShopWindow.json"})
+        for (const auto& [contents, how] : std::initializer_list<std::pair<std::optional<std::string>, const char*>>{
+                 {std::nullopt, "missing"},
+                 {"", "empty"},
+                 {halfOf(file), "cut in half"},
+                 {"\x89PNG\r\n", "not JSON"},
+                 {"[]", "of the wrong type"},
+             })
+            cases.push_back({file, contents, how});
+    cases.push_back({"Settings/Cipher.json", R"({"key": "c2hvcnQ=", "iv": "c2hvcnQ="})", "with a key too short"});
+    cases.push_back({"Fish/Mackerel.json", R"({"extends": "Fish/Nothing"})", "extending nothing"});
+    for (const std::string file : {"Table/FishTable.txt", "Table/StringTable.txt"}) {
+        const std::string plain = KLib::AES::Decode(readFile(assets / file).value(), iv, key);
+        for (const auto& [contents, how] : std::initializer_list<std::pair<std::optional<std::string>, const char*>>{
+                 {std::nullopt, "missing"},
+                 {"", "empty"},
+                 {halfOf(file), "cut in half"},
+                 {KLib::AES::Encode(plain, iv, otherKey), "under another key"},
+                 {plain, "not encrypted"},
+                 {sealed(plain.substr(0, plain.size() / 2)), "cut in half before it was encrypted"},
+                 {sealed("not JSON"), "not JSON"},
+                 {sealed(R"({"id": 1})"), "of the wrong type"},
+                 {sealed("[]"), "without rows"},
+                 {sealed(R"([{"id": "first"}])"), "with a row that does not fit"},
+             })
+            cases.push_back({file, contents, how});
+    }
+    cases.push_back({"Assets.index", std::nullopt, "missing"});
+    cases.push_back({"Assets.index", halfOf("Assets.index"), "cut in half"});
+
+    for (const auto& [file, contents, how] : cases) {
+        SCOPED_TRACE(file + ' ' + how);
+        const std::string original = readFile(assets / file).value();
+        if (contents)
+            writeFileAtomically(assets / file, *contents);
+        else
+            fs::remove(assets / file);
+        const std::string said = format("The game's file {0} is {1}; reinstall the game.", (assets / file).string(),
+                                        contents ? "damaged" : "missing");
+
+        // A box that nobody sees would keep the game from ending.
+        const Outcome game = run("SDL_VIDEODRIVER=offscreen timeout 20 install/lurewick --data-dir saves");
+        EXPECT_EQ(game.status, 1);
+        EXPECT_EQ(game.err, "lurewick: " + said + '\n');
+        if (how == "missing") {
+            const Outcome driven = run("timeout 20 install/lurewick-drive --data-dir saves", "wait 1\n");
+            EXPECT_EQ(driven.status, 1);
+            EXPECT_THAT(driven.err, HasSubstr("lurewick-drive: " + said + '\n'));
+        }
+        writeFileAtomically(assets / file, original);
+    }
+
+    // Art falls back on its own.
+    writeFileAtomically(assets / "Art/Fish.atlas", "");
+    const Outcome driven = run("install/lurewick-drive --data-dir saves", "until PlayState :\n");
+    EXPECT_EQ(driven.status, 0) << driven.err;
 }
 
 TEST_F(ProgramsTest, TheGameRunsWithoutASoundDeviceAndSavesWhenTerminated)

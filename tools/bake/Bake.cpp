@@ -1,5 +1,6 @@
 #include "tools/bake/Bake.h"
 
+#include "engine/core/Assets.h"
 #include "tools/bake/Art.h"
 #include "tools/bake/Tables.h"
 
@@ -27,8 +28,10 @@ std::vector<std::string> bakeContent(const Path& content, const Path& assets)
         copyPlainFiles(workshop);
         bakeTables(workshop);
         bakeArt(workshop);
-        if (workshop.faults().empty())
+        if (workshop.faults().empty()) {
+            workshop.writeList(std::string(engine::Assets::ListPath).append(engine::Assets::ListExtension));
             workshop.removeStaleAssets();
+        }
     });
     return workshop.faults();
 }

@@ -68,6 +68,18 @@ void Workshop::write(const Path& asset, std::string_view bytes)
     fs::rename(draft, file);
 }
 
+void Workshop::writeList(const Path& asset)
+{
+    std::string lines;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const Path& wanted : m_wanted)
+            if (wanted != asset)
+                lines += wanted.generic_string() + '\n';
+    }
+    write(asset, lines);
+}
+
 void Workshop::removeStaleAssets() const
 {
     static const std::set<Path> madeHere = {".json", ".ogg", ".txt", ".atlas", ".index", ".draft"};

@@ -29,6 +29,8 @@ public:
     bool keep(const Path& asset);
     /// Leaves the file untouched when it holds these bytes already.
     void write(const Path& asset, std::string_view bytes);
+    /// Writes the list of every asset written or kept so far.
+    void writeList(const Path& asset);
     /// Removes every asset that was neither written nor kept.
     void removeStaleAssets() const;
 

@@ -1,5 +1,6 @@
 #include "game/shell/resources/GameTableManager.h"
 
+#include "engine/core/Assets.h"
 #include "game/shell/settings/GameConstants.h"
 
 namespace {
@@ -17,7 +18,23 @@ auto readRow(GameTableManager& tables, int id, Value value)
 template <class B>
 void GameTableManager::load(eTable key, const char* filename)
 {
-    loadTable<B>(key, filename, GameConstants::AESIv(), GameConstants::AESKey());
+    if (!m_isChecking)
+        return loadTable<B>(key, filename, GameConstants::AESIv(), GameConstants::AESKey());
+    const std::string file = std::string(filename) + ".txt";
+    try {
+        loadTable<B>(key, filename, GameConstants::AESIv(), GameConstants::AESKey());
+    } catch (const std::exception& error) {
+        throw AssetError(file, error.what());
+    }
+    // Rows that do not fit leave their table empty, and no table of the game is empty.
+    if (getRowCount(key) == 0)
+        throw AssetError(file, "holds no row of " + typeName(typeid(typename B::Row)));
+}
+
+void GameTableManager::loadToCheck()
+{
+    m_isChecking = true;
+    load();
 }
 
 void GameTableManager::load()

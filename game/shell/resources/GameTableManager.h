@@ -13,6 +13,9 @@
 class GameTableManager : public KLib::TableManager<GameTableManager> {
 public:
     bool isLoaded() const { return m_isLoaded; }
+    /// Loads every table as `initialize` does, into a manager made for checking the install: the first table that is
+    /// missing, cannot be decrypted or holds no row that fits its class throws AssetError.
+    void loadToCheck();
     /// Loads only the tables that placing fish and chests on a map needs.
     void loadTableForEditor();
 
@@ -29,6 +32,7 @@ private:
     template <class B>
     void load(eTable key, const char* filename);
 
+    bool m_isChecking = false;
     bool m_isLoaded = false;
     bool m_isTableForEditorLoaded = false;
 };

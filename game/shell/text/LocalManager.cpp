@@ -19,7 +19,7 @@ std::string textOf(const Reader& value)
 
 void LocalManager::initialize()
 {
-    loadTable("Table/StringTable", GameConstants::AESKey(), GameConstants::AESIv());
+    m_texts = readTable();
 
     TextSettings& settings = TextSettings::current();
     settings.lookUp = [](int id) { return instance().getText(id); };
@@ -40,7 +40,13 @@ const std::string& LocalManager::getText(int id, eLanguage language) const
     return found->second[column];
 }
 
-void LocalManager::loadTable(std::string_view filename, std::string_view cryptoKey, std::string_view cryptoIv)
+LocalManager::Texts LocalManager::readTable()
+{
+    return loadTable("Table/StringTable", GameConstants::AESKey(), GameConstants::AESIv());
+}
+
+LocalManager::Texts LocalManager::loadTable(std::string_view filename, std::string_view cryptoKey,
+                                            std::string_view cryptoIv)
 {
     std::optional<std::string> text = Assets::read(filename, ".txt");
     if (!Console::assertThat(text, "Failed load table, not found {0}", filename))
@@ -48,13 +54,15 @@ void LocalManager::loadTable(std::string_view filename, std::string_view cryptoK
     if (!cryptoKey.empty() && !cryptoIv.empty())
         text = KLib::AES::Decode(*text, cryptoIv, cryptoKey);
 
-    readJson(*text, UnknownMembers::Fail, [this](const Reader& rows) {
+    Texts texts;
+    readJson(*text, UnknownMembers::Fail, [&](const Reader& rows) {
         for (size_t i = 0; i < rows.size(); ++i)
-            addRow(rows.element(i));
+            addRow(texts, rows.element(i));
     });
+    return texts;
 }
 
-void LocalManager::addRow(const Reader& row)
+void LocalManager::addRow(Texts& table, const Reader& row)
 {
     int id = 0;
     std::vector<std::string> texts;
@@ -69,6 +77,6 @@ void LocalManager::addRow(const Reader& row)
 
     if (id < 1)
         Console::error("LocalManager load failed : id : {0}", id);
-    else if (!m_texts.emplace(id, std::move(texts)).second)
+    else if (!table.emplace(id, std::move(texts)).second)
         row.fail(format("the id {0} is used twice", id));
 }

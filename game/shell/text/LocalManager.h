@@ -16,10 +16,14 @@ public:
     const std::string& getText(int id) const;
     const std::string& getText(int id, eLanguage language) const;
 
-private:
-    void loadTable(std::string_view filename, std::string_view cryptoKey, std::string_view cryptoIv);
-    void addRow(const Reader& row);
-
     /// The texts of each id, in the order of eLanguage.
-    std::unordered_map<int, std::vector<std::string>> m_texts;
+    using Texts = std::unordered_map<int, std::vector<std::string>>;
+    /// Reads the string table as `initialize` does. Throws when it is missing or broken.
+    static Texts readTable();
+
+private:
+    static Texts loadTable(std::string_view filename, std::string_view cryptoKey, std::string_view cryptoIv);
+    static void addRow(Texts& texts, const Reader& row);
+
+    Texts m_texts;
 };

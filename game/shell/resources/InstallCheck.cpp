@@ -1,0 +1,172 @@
+#include "game/shell/resources/InstallCheck.h"
+
+#include "engine/core/Assets.h"
+#include "engine/scene/Template.h"
+#include "engine/system/Files.h"
+#include "engine/ui/text/Font.h"
+#include "game/shell/resources/GameTableManager.h"
+#include "game/shell/settings/DebugSettings.h"
+#include "game/shell/settings/GameConstants.h"
+#include "game/shell/settings/GameSettings.h"
+#include "game/shell/text/LocalManager.h"
+#include "klib/core/data/AES.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The files that the bake made, the cipher first, since it opens the tables, and then the other settings.
+std::vector<std::string> listedFiles()
+{
+    const std::string list = std::string(Assets::ListPath).append(Assets::ListExtension);
+    const std::optional<std::string> text = Assets::read(Assets::ListPath, Assets::ListExtension);
+    if (!text)
+        throw AssetError(list, "is missing");
+    if (!text->ends_with('\n'))
+        throw AssetError(list, "is cut short");
+
+    std::vector<std::string> files;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);)
+        files.push_back(line);
+    std::ranges::stable_partition(files, [](const std::string& file) { return file.starts_with("Settings/"); });
+    std::ranges::stable_partition(files, [](const std::string& file) { return file == "Settings/Cipher.json"; });
+    return files;
+}
+
+/// Runs `read`, and makes what it throws an AssetError of `file`.
+void reading(const std::string& file, const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw AssetError(file, error.what());
+    }
+}
+
+/// The services' own settings are left out: the services fall back on their defaults, and say so.
+void readSettings(const std::string& resource)
+{
+    if (resource == "Settings/Cipher") {
+        const std::string sample = "[]";
+        const std::string &iv = GameConstants::AESIv(), &key = GameConstants::AESKey();
+        if (KLib::AES::Decode(KLib::AES::Encode(sample, iv, key), iv, key) != sample)
+            throw std::runtime_error("holds no key and IV that the cipher takes");
+    } else if (resource == "Settings/GameSettings") {
+        GameSettings::instance();
+    } else if (resource == "Settings/DebugSettings") {
+        DebugSettings::instance();
+    }
+}
+
+/// The templates that a template's file extends, its children's included.
+void addBasesOf(const Json& node, std::vector<std::string>& bases)
+{
+    if (!node.is_object())
+        return;
+    if (const auto base = node.find("extends"); base != node.end() && base->is_string())
+        bases.push_back(*base);
+    if (const auto children = node.find("children"); children != node.end())
+        for (const Json& child : *children)
+            addBasesOf(child, bases);
+}
+
+bool loads(const std::string& resource)
+{
+    try {
+        return static_cast<bool>(Template::load(resource));
+    } catch (const FieldError&) {
+        return false;
+    }
+}
+
+/// The template whose own file is at fault when `resource` cannot be loaded: the first of its bases that cannot be
+/// loaded either, or else itself.
+std::string faultyTemplate(const std::string& resource, std::set<std::string>& seen)
+{
+    std::vector<std::string> bases;
+    try {
+        readJson(Assets::read(resource, ".json").value_or(""), UnknownMembers::Ignore,
+                 [&](const Reader& in) { addBasesOf(in.json(), bases); });
+    } catch (const FieldError&) {
+        return resource;
+    }
+    // Every file of the list is there, so a base that is not names a fault of this one.
+    for (const std::string& base : bases)
+        if (seen.insert(base).second && Assets::file(base, ".json") && !loads(base))
+            return faultyTemplate(base, seen);
+    return resource;
+}
+
+void readTemplate(const std::string& resource)
+{
+    try {
+        Template::load(resource);
+    } catch (const FieldError& error) {
+        std::set<std::string> seen = {resource};
+        throw AssetError(faultyTemplate(resource, seen) + ".json", error.what());
+    }
+}
+
+void readFiles()
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::string> files = listedFiles();
+    std::vector<std::string> needed;
+    for (const std::string& file : files) {
+        const std::string extension = fs::path(file).extension();
+        if (extension != ".json" && extension != ".txt")
+            continue;
+        if (!Assets::file(fs::path(file).replace_extension().string(), extension))
+            throw AssetError(file, "is missing");
+        needed.push_back(file);
+    }
+
+    for (const std::string& file : needed) {
+        const std::string resource = fs::path(file).replace_extension();
+        const std::string folder = *fs::path(file).begin();
+        if (folder == "Settings")
+            reading(file, [&] { readSettings(resource); });
+        else if (folder == "Font")
+            reading(file, [&] { Font::load(resource); });
+        else if (folder != "Table")
+            readTemplate(resource);
+    }
+
+    GameTableManager().loadToCheck();
+    reading("Table/StringTable.txt", [] {
+        if (LocalManager::readTable().empty())
+            throw std::runtime_error("holds no text");
+    });
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    log::trace(format("The {0} files of the install were read in {1:F0} ms", files.size(), taken.count()));
+}
+
+} // namespace
+
+void checkInstall()
+{
+    // What the loaders log about a broken file would only come before the sentence that says it all.
+    struct Quiet {
+        const log::Level printed = log::printLevel();
+        Quiet() { log::setPrintLevel(printed == log::Level::Trace ? printed : log::Level::Off); }
+        ~Quiet() { log::setPrintLevel(printed); }
+    };
+    try {
+        const Quiet quiet;
+        readFiles();
+    } catch (const AssetError& error) {
+        log::trace(error.what());
+        const fs::path file = Assets::folder() / error.file();
+        throw std::runtime_error(format("The game's file {0} is {1}; reinstall the game.", file.string(),
+                                        fileExists(file) ? "damaged" : "missing"));
+    }
+}
