@@ -285,9 +285,10 @@ Values restoreMissing(const std::string& path, const std::string& backupPath, Va
     else if (start.isBackupDamaged || !start.damagedFile.empty())
         start.recovery = Preferences::Recovery::NewGame;
     if (start.recovery != Preferences::Recovery::None)
-        log::warning(format("The saved game was missing{0}: {1}",
-                            start.damagedFile.empty() ? "" : format(" (kept what stood in its place as {0})", start.damagedFile),
-                            describe(start)));
+        log::warning(
+            format("The saved game was missing{0}: {1}",
+                   start.damagedFile.empty() ? "" : format(" (kept what stood in its place as {0})", start.damagedFile),
+                   describe(start)));
     return backedUp;
 }
 
