@@ -81,7 +81,8 @@ protected:
     void awaitShown(eString text, bool isShown = true)
     {
         const std::string shown = StringHelper::get(text);
-        await(shown, [&] { return shows(shown) == isShown; }, 10);
+        await(
+            shown, [&] { return shows(shown) == isShown; }, 10);
     }
 
     static UserCurrency& wallet() { return User::instance().userCurrency(); }
