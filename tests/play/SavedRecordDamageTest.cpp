@@ -360,7 +360,9 @@ TEST_F(SavedRecordDamageTest, EveryKindOfDamageToEveryRecordIsSurvived)
     sweep(false);
 }
 
-TEST_F(SavedRecordDamageTest, LongEachRecordAloneIsSurvived)
+class LongSavedRecordDamageTest : public SavedRecordDamageTest {};
+
+TEST_F(LongSavedRecordDamageTest, EachRecordAloneIsSurvived)
 {
     sweep(true);
 }
