@@ -5,6 +5,7 @@
 #include "engine/system/Format.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -30,12 +31,25 @@ using Keys = std::set<std::string, std::less<>>;
 /// What SQLite refused, and whether the file's content is to blame rather than the disk.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+    DatabaseError(int code, const std::string& message, bool isDiskFull = false)
+        : std::runtime_error(isDiskFull ? DiskFull : message), m_code(code), m_isDiskFull(isDiskFull)
+    {
+    }
     bool isDamage() const { return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB || m_code == SQLITE_ERROR; }
+    bool isDiskFull() const { return m_isDiskFull; }
+
+    static constexpr const char* DiskFull = "the disk is full";
 
 private:
     int m_code;
+    bool m_isDiskFull;
 };
+
+/// Whether a failed write of the file system ran out of room.
+bool isOutOfSpace(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
 
 /// One SQLite file with the preferences table. Every failure is a DatabaseError.
 class Database {
@@ -119,8 +133,10 @@ private:
 
     void check(int code) const
     {
+        // SQLite calls a full disk met while growing its shared memory "disk I/O error"; the system says better.
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
-            throw DatabaseError(code, sqlite3_errmsg(m_handle.get()));
+            throw DatabaseError(code, sqlite3_errmsg(m_handle.get()),
+                                code == SQLITE_FULL || isOutOfSpace(sqlite3_system_errno(m_handle.get())));
     }
 
     Statement prepare(const char* sql)
@@ -191,11 +207,13 @@ void writeNewDatabase(const std::string& path, const Values& values)
     writeFileAtomically(path, database.image());
 }
 
-/// Adds the rows that can still be reached, from both ends of the table, since a bad page stops a scan.
-void salvage(const std::string& path, Values& values)
+/// Adds the rows that can still be reached, from both ends of the table, since a bad page stops a scan. False when
+/// the file is there but damaged.
+bool salvage(const std::string& path, Values& values)
 {
     if (!fileExists(path))
-        return;
+        return true;
+    bool isSound = true;
     for (const char* query : {"SELECT key, value FROM preferences ORDER BY rowid",
                               "SELECT key, value FROM preferences ORDER BY rowid DESC"}) {
         try {
@@ -205,17 +223,25 @@ void salvage(const std::string& path, Values& values)
         } catch (const DatabaseError& error) {
             if (!error.isDamage())
                 throw;
+            isSound = false;
         }
     }
+    return isSound;
 }
 
 /// Copies the damaged file and its log to an unused name, which is returned. The file itself stays until its
 /// replacement is complete, so being killed halfway does not look like a first start.
-std::string setAside(const std::string& path)
+std::string unusedAsideName(const std::string& path)
 {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number)
         aside = format("{0}.damaged-{1}", path, number);
+    return aside;
+}
+
+std::string setAside(const std::string& path)
+{
+    const std::string aside = unusedAsideName(path);
     fs::copy_file(path, aside);
     if (fs::exists(path + "-wal"))
         fs::rename(path + "-wal", aside + "-wal");
@@ -227,27 +253,51 @@ std::string setAside(const std::string& path)
 struct Start {
     Preferences::Recovery recovery = Preferences::Recovery::None;
     std::string damagedFile;
+    bool isBackupDamaged = false;
 };
 
-std::string describe(Preferences::Recovery recovery)
+std::string describe(const Start& start)
 {
-    switch (recovery) {
+    const char* const noCopy = start.isBackupDamaged ? "the earlier copy is damaged too" : "there is no earlier copy";
+    switch (start.recovery) {
     case Preferences::Recovery::FromBackup:
+    case Preferences::Recovery::Restored:
         return "the copy from the last good start took its place, with whatever could still be read of it";
-    case Preferences::Recovery::Salvaged: return "there is no earlier copy; what could still be read of it was kept";
-    default: return "there is no earlier copy and nothing could be read of it; a new game begins";
+    case Preferences::Recovery::Salvaged: return format("{0}; what could still be read of it was kept", noCopy);
+    default: return format("{0} and nothing could be read of it; a new game begins", noCopy);
     }
+}
+
+/// A saved game that is gone, or is no file that could hold one (a link to nowhere or to a device), while a backup
+/// holds a game: the backup takes its place. Whatever stood in its way is kept under a damaged name.
+Values restoreMissing(const std::string& path, const std::string& backupPath, Values& backedUp, Start& start)
+{
+    start.isBackupDamaged = !salvage(backupPath, backedUp);
+    if (fs::exists(fs::symlink_status(path))) {
+        start.damagedFile = unusedAsideName(path);
+        fs::rename(path, start.damagedFile);
+    }
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
+    writeNewDatabase(path, backedUp);
+    if (!backedUp.empty())
+        start.recovery = Preferences::Recovery::Restored;
+    else if (start.isBackupDamaged || !start.damagedFile.empty())
+        start.recovery = Preferences::Recovery::NewGame;
+    if (start.recovery != Preferences::Recovery::None)
+        log::warning(
+            format("The saved game was missing{0}: {1}",
+                   start.damagedFile.empty() ? "" : format(" (kept what stood in its place as {0})", start.damagedFile),
+                   describe(start)));
+    return backedUp;
 }
 
 /// `backedUp` gets what the backup held before this start.
 Values loadOrRecover(const std::string& path, const std::string& backupPath, Values& backedUp, Start& start)
 {
     Values values;
-    if (!fileExists(path)) {
-        fs::remove(path + "-wal");
-        writeNewDatabase(path, values);
-        return values;
-    }
+    if (!fileExists(path))
+        return restoreMissing(path, backupPath, backedUp, start);
     if (access(path.c_str(), W_OK) != 0)
         throw std::runtime_error(std::strerror(errno));
 
@@ -258,7 +308,7 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath, Val
     } catch (const DatabaseError& error) {
         if (!error.isDamage())
             throw;
-        salvage(backupPath, backedUp);
+        start.isBackupDamaged = !salvage(backupPath, backedUp);
         values = backedUp;
         salvage(path, values);
         start.damagedFile = setAside(path);
@@ -267,23 +317,28 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath, Val
                          : !values.empty() ? Preferences::Recovery::Salvaged
                                            : Preferences::Recovery::NewGame;
         log::warning(format("The saved game was damaged ({0}): {1}. The damaged file is kept as {2}", error.what(),
-                            describe(start.recovery), start.damagedFile));
+                            describe(start), start.damagedFile));
         return values;
     }
 
-    try {
-        salvage(backupPath, backedUp);
-        writeNewDatabase(backupPath, values);
-    } catch (const std::runtime_error& error) {
-        log::warning(format("Cannot back up the saved game: {0}", error.what()));
-    }
+    // What the backup holds stays until the game has read all of this one.
+    start.isBackupDamaged = !salvage(backupPath, backedUp);
     return values;
+}
+
+/// The error of a file operation, naming a full disk as such.
+std::string reasonOf(const std::system_error& error)
+{
+    return isOutOfSpace(error.code().value()) ? DatabaseError::DiskFull : error.what();
 }
 
 } // namespace
 
 struct Preferences::State {
-    explicit State(const std::string& dataDir) : lock(dataDir), path(dataDir + "/preferences.sqlite") {}
+    explicit State(const std::string& dataDir)
+        : lock(dataDir), path(dataDir + "/preferences.sqlite"), backupPath(dataDir + "/preferences.backup.sqlite")
+    {
+    }
 
     template <class T>
     const T* find(std::string_view key) const
@@ -301,20 +356,21 @@ struct Preferences::State {
     }
 
     FolderLock lock;
-    std::string path;
+    std::string path, backupPath;
     std::optional<Database> database;
     Values values, backedUp;
     Start start;
     Keys changed;
-    bool isFailing = false;
+    SaveProblem problem = SaveProblem::None;
 };
 
 Preferences::Preferences(const std::string& dataDir) : m_state(std::make_unique<State>(dataDir))
 {
     try {
-        m_state->values =
-            loadOrRecover(m_state->path, dataDir + "/preferences.backup.sqlite", m_state->backedUp, m_state->start);
+        m_state->values = loadOrRecover(m_state->path, m_state->backupPath, m_state->backedUp, m_state->start);
         m_state->database.emplace(m_state->path).prepareForWriting();
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(format("Cannot write to {0}: {1}", m_state->path, reasonOf(error)));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(format("Cannot write to {0}: {1}", m_state->path, error.what()));
     }
@@ -385,6 +441,28 @@ const std::string& Preferences::damagedFile() const
     return m_state->start.damagedFile;
 }
 
+bool Preferences::isBackupDamaged() const
+{
+    return m_state->start.isBackupDamaged;
+}
+
+void Preferences::backUp()
+{
+    try {
+        writeNewDatabase(m_state->backupPath, m_state->values);
+        log::info("The saved game is backed up");
+    } catch (const std::system_error& error) {
+        log::warning(format("Cannot back up the saved game: {0}", reasonOf(error)));
+    } catch (const std::runtime_error& error) {
+        log::warning(format("Cannot back up the saved game: {0}", error.what()));
+    }
+}
+
+Preferences::SaveProblem Preferences::saveProblem() const
+{
+    return m_state->problem;
+}
+
 bool Preferences::hasChanges() const
 {
     return !m_state->changed.empty();
@@ -398,12 +476,13 @@ bool Preferences::commit()
     try {
         state.database->write(state.values, state.changed);
     } catch (const DatabaseError& error) {
-        if (!std::exchange(state.isFailing, true))
+        const SaveProblem problem = error.isDiskFull() ? SaveProblem::DiskFull : SaveProblem::Refused;
+        if (std::exchange(state.problem, problem) != problem)
             log::error(format("Cannot save to {0}: {1}; will keep trying", state.path, error.what()));
         return false;
     }
     state.changed.clear();
-    if (std::exchange(state.isFailing, false))
+    if (std::exchange(state.problem, SaveProblem::None) != SaveProblem::None)
         log::info("Saving works again");
     return true;
 }

@@ -10,8 +10,10 @@ namespace engine {
 /// Texts and integers by key, kept in `<data dir>/preferences.sqlite`. Reads and writes work on a copy in memory;
 /// `commit` writes all changes in one transaction, so whatever one frame saved lands together or not at all.
 ///
-/// A damaged file is set aside at the start. The copy made at the last good start takes its place, brought up to
-/// date with whatever could still be read; without such a copy, only what could be read is kept.
+/// A damaged file is set aside at the start. The backup, made at the last start that read the whole game, takes its
+/// place, brought up to date with whatever could still be read; without such a copy, only what could be read is kept.
+/// A file that is gone, while the backup holds a game, is replaced by the backup. The backup is written only when
+/// its owner says, with `backUp`, that this start read every value well.
 class Preferences {
 public:
     /// What the start made of a damaged file.
@@ -23,6 +25,16 @@ public:
         Salvaged,
         /// There was no earlier copy, and nothing could be read: a new game begins.
         NewGame,
+        /// The file was gone, or was no file at all, and the backup took its place.
+        Restored,
+    };
+
+    /// Why changes cannot be saved at present.
+    enum class SaveProblem {
+        None,
+        DiskFull,
+        /// The file or its folder cannot be written, for any other reason.
+        Refused,
     };
 
     /// Makes the folder if need be. Throws a one-line std::runtime_error when it is unwritable or in use.
@@ -48,11 +60,19 @@ public:
     Recovery recovery() const;
     /// Where the damaged file was kept, or empty when the start found none.
     const std::string& damagedFile() const;
+    /// Whether the start found a backup that it could not read, or read only in part.
+    bool isBackupDamaged() const;
+
+    /// Makes what is held now the copy that a later start falls back on. Call it only once every value that this
+    /// start read has proved sound; a failure is logged.
+    void backUp();
 
     bool hasChanges() const;
     /// The application calls this at the end of each frame; it costs nothing when nothing has changed. After a
     /// failure, which is logged once, the changes are kept and the next call tries again.
     bool commit();
+    /// What kept the last commit from saving; None once one has succeeded.
+    SaveProblem saveProblem() const;
 
 private:
     struct State;

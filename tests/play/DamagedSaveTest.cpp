@@ -1,13 +1,41 @@
 #include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
 #include "game/data/user/User.h"
+#include "game/shell/settings/GameConstants.h"
 #include "game/shell/text/StringHelper.h"
+#include "klib/core/data/AES.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/monkey/Saves.h"
+
+#include <sqlite3.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string Spoilt = "not a database at all";
+
+/// Runs SQL on a preferences file that no game has open.
+void runSql(const fs::path& file, const std::string& sql)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+/// The records stored in a preferences file, read as a start would, in a folder of their own.
+StoredRecords recordsIn(const fs::path& file)
+{
+    const TempFolder folder;
+    fs::copy_file(file, folder.path() / "preferences.sqlite");
+    return storedRecords(engine::Preferences(folder.path()));
+}
+
+std::string encrypted(const std::string& json)
+{
+    return KLib::AES::Encode(json, GameConstants::AESIv(), GameConstants::AESKey());
+}
 
 /// A start that finds the saved game damaged, with or without the copy that an earlier start made.
 class DamagedSaveTest : public PlayTest {
@@ -26,12 +54,42 @@ protected:
     }
 
     /// Starts again on that folder, and waits until the notice is read.
-    void restartOn(const fs::path& folder, eString notice)
+    void restartOn(const fs::path& folder, eString notice) { restartOn(folder, StringHelper::get(notice)); }
+
+    void restartOn(const fs::path& folder, std::string notice)
     {
         game().setDataDir(folder);
         game().restart();
         awaitWindow("UIMessageWindow");
-        EXPECT_TRUE(shows(StringHelper::get(notice))) << describeScreen();
+        EXPECT_TRUE(shows(notice)) << describeScreen();
+    }
+
+    /// Closes the notice, and starts once more to see that it was told only once.
+    void closeNotice()
+    {
+        tap("OkButton");
+        awaitPlay();
+        game().restart();
+        EXPECT_FALSE(awaitPlay()) << "told twice";
+    }
+
+    /// A game with more than a new player's gold, which a good start has backed up.
+    fs::path backedUpGame()
+    {
+        awaitPlay();
+        User::instance().userCurrency().increaseGold(80'000);
+        game().restart();
+        awaitPlay();
+        return dataDir() / "preferences.backup.sqlite";
+    }
+
+    /// A data folder that holds that backup and nothing else.
+    fs::path folderWith(const std::string& name, const fs::path& backup)
+    {
+        const fs::path folder = dataDir() / name;
+        fs::create_directories(folder);
+        fs::copy_file(backup, folder / "preferences.backup.sqlite");
+        return folder;
     }
 };
 
@@ -74,6 +132,112 @@ TEST_F(DamagedSaveTest, ThePlayerIsToldOnceWhatBecameOfIt)
         EXPECT_EQ(gold(), expectedGold);
         EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-2"));
     }
+}
+
+TEST_F(DamagedSaveTest, AGameThatIsGoneComesBackFromTheBackup)
+{
+    EXPECT_FALSE(awaitPlay());
+    EXPECT_FALSE(fs::exists(dataDir() / "preferences.backup.sqlite")) << "a new game was backed up";
+    const fs::path backup = backedUpGame();
+    const StoredRecords saved = recordsIn(backup);
+    ASSERT_EQ(saved, storedRecords(game().app().preferences()));
+    const std::int64_t savedGold = gold();
+
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> lose;
+    } losses[] = {
+        {"deleted", [](const fs::path&) {}},
+        {"a link to nowhere", [](const fs::path& file) { fs::create_symlink("nowhere", file); }},
+        {"a link to /dev/null", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        const fs::path folder = folderWith(name, backup);
+        lose(folder / "preferences.sqlite");
+
+        restartOn(folder, eString::MsgSaveRestoredWhenMissing);
+        EXPECT_EQ(gold(), savedGold);
+        EXPECT_EQ(readFile(folder / "preferences.backup.sqlite"), readFile(backup)) << "a mending start backed up";
+        closeNotice();
+        EXPECT_EQ(storedRecords(game().app().preferences()), saved);
+    }
+}
+
+TEST_F(DamagedSaveTest, ARecordThatIsGoneOrUnreadableComesBackFromTheBackupAndIsTold)
+{
+    const fs::path backup = backedUpGame();
+    const StoredRecords saved = recordsIn(backup);
+    const struct {
+        const char* name;
+        const char* key;
+        eString part;
+        std::string sql;
+        /// What is kept as unreadable, if anything.
+        std::optional<std::string> kept;
+    } damages[] = {
+        {"missing", "Carry", eString::SavedHold, "DELETE FROM preferences WHERE key = 'Carry'", {}},
+        {"SQL NULL", "Boat", eString::SavedBoatsAndCrew, "UPDATE preferences SET value = NULL WHERE key = 'Boat'", {}},
+        {"the text null", "Crew", eString::SavedBoatsAndCrew,
+         "UPDATE preferences SET value = '" + encrypted("null") + "' WHERE key = 'Crew'", encrypted("null")},
+        {"cut short by a byte", "Carry", eString::SavedHold,
+         "UPDATE preferences SET value = substr(value, 1, length(value) - 1) WHERE key = 'Carry'",
+         saved.at("Carry").substr(0, saved.at("Carry").size() - 1)},
+        {"a number", "Currency", eString::SavedGold, "UPDATE preferences SET value = 5 WHERE key = 'Currency'", "5"},
+    };
+    for (const auto& [name, key, part, sql, kept] : damages) {
+        SCOPED_TRACE(name);
+        const fs::path folder = folderWith(name, backup);
+        fs::copy_file(backup, folder / "preferences.sqlite");
+        runSql(folder / "preferences.sqlite", sql);
+
+        restartOn(folder, StringHelper::get(eString::MsgRecordsFromBackup, StringHelper::get(part)));
+        game().takeErrors();
+        EXPECT_EQ(readFile(folder / "preferences.backup.sqlite"), readFile(backup)) << "a mending start backed up";
+        closeNotice();
+        engine::Preferences& preferences = game().app().preferences();
+        EXPECT_EQ(storedRecords(preferences), saved);
+        const std::string aside = std::string(key) + ".unreadable";
+        EXPECT_EQ(preferences.has(aside), kept.has_value());
+        if (kept) {
+            EXPECT_EQ(preferences.holdsText(aside) ? preferences.getString(aside) : toText(preferences.getLong(aside)),
+                      *kept);
+        }
+    }
+}
+
+TEST_F(DamagedSaveTest, WhenTheBackupIsDamagedTooThePlayerIsToldSoAndTheDamageIsKept)
+{
+    const fs::path backup = backedUpGame();
+    const StoredRecords saved = recordsIn(backup);
+    const std::string carry = saved.at("Carry").substr(1);
+
+    // One record that neither copy can read starts over.
+    const fs::path folder = folderWith("record", backup);
+    fs::copy_file(backup, folder / "preferences.sqlite");
+    for (const fs::path& file : {folder / "preferences.sqlite", folder / "preferences.backup.sqlite"})
+        runSql(file, "UPDATE preferences SET value = '" + carry + "' WHERE key = 'Carry'");
+    restartOn(folder, StringHelper::get(eString::MsgRecordsReset, StringHelper::get(eString::SavedHold)));
+    game().takeErrors();
+    closeNotice();
+    EXPECT_EQ(game().app().preferences().getString("Carry.unreadable"), carry);
+    EXPECT_EQ(game().app().preferences().getString("Currency"), saved.at("Currency"));
+
+    // A save that is gone, with a backup that cannot be read at all.
+    const fs::path gone = dataDir() / "gone";
+    fs::create_directories(gone);
+    writeFileAtomically(gone / "preferences.backup.sqlite", Spoilt);
+    restartOn(gone, eString::MsgSaveLostCopyDamaged);
+    EXPECT_EQ(readFile(gone / "preferences.backup.sqlite"), Spoilt) << "a new game replaced the backup";
+    closeNotice();
+
+    // A damaged save, with a damaged backup: the notice must not say that there was none.
+    const fs::path both = folderWith("both", backup);
+    writeFileAtomically(both / "preferences.backup.sqlite", Spoilt);
+    writeFileAtomically(both / "preferences.sqlite", Spoilt);
+    restartOn(both, eString::MsgSaveLostCopyDamaged);
+    EXPECT_FALSE(shows(StringHelper::get(eString::MsgSaveLostNewGame)));
+    closeNotice();
 }
 
 } // namespace

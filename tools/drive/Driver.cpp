@@ -167,7 +167,9 @@ void Driver::away(double seconds)
 
 void Driver::quit()
 {
-    m_app->quit();
+    // Nothing runs after a start that was refused.
+    if (m_app)
+        m_app->quit();
 }
 
 void Driver::restart(double secondsClosed)

@@ -18,35 +18,68 @@ std::string DataSerializer::decrypt(const std::string& text)
     return KLib::AES::Decode(text, GameConstants::AESIv(), GameConstants::AESKey());
 }
 
-bool DataSerializer::read(const std::string& key, const std::function<void(const std::string&)>& parse)
+namespace {
+
+/// Puts the stored value where it can be rescued, under a name of its own unless it is there already.
+void keepUnreadable(Preferences& preferences, const std::string& key)
+{
+    const bool isText = preferences.holdsText(key);
+    for (int number = 1;; ++number) {
+        const std::string aside = key + ".unreadable" + (number == 1 ? "" : "-" + toText(number));
+        if (preferences.has(aside) && (preferences.holdsText(aside) != isText ||
+                                       (isText ? preferences.getString(aside) != preferences.getString(key)
+                                               : preferences.getLong(aside) != preferences.getLong(key))))
+            continue;
+        if (isText)
+            preferences.setString(aside, preferences.getString(key));
+        else
+            preferences.setLong(aside, preferences.getLong(key));
+        return;
+    }
+}
+
+} // namespace
+
+DataSerializer::Outcome DataSerializer::read(const std::string& key,
+                                             const std::function<void(const std::string&)>& parse)
 {
     Preferences& preferences = Application::current().preferences();
-    if (!preferences.has(key))
-        return false;
-
-    const std::string stored = preferences.getString(key);
-    // The component's next save replaces the value, so what cannot be read is first put where it can be rescued.
-    const auto recover = [&](std::string_view problem) {
-        if (!stored.empty())
-            preferences.setString(key + ".unreadable", stored);
-        log::error("The saved record " + key + " is unreadable: " + std::string(problem));
+    const auto fromBackup = [&] {
+        const std::string backedUp = preferences.getBackedUpString(key);
+        if (backedUp.empty())
+            return false;
         try {
-            parse(decrypt(preferences.getBackedUpString(key)));
-        } catch (const FieldError&) {
+            parse(decrypt(backedUp));
+        } catch (const std::exception&) {
             return false;
         }
-        log::warning("The backup's record " + key + " takes its place");
         return true;
     };
 
-    const std::string json = decrypt(stored);
-    if (json.empty()) {
-        recover("it does not decrypt");
-        return true;
+    if (!preferences.has(key)) {
+        if (!fromBackup())
+            return Outcome::Missing;
+        log::warning("The saved record " + key + " is missing; the backup's takes its place");
+        return Outcome::FromBackup;
     }
+
+    // The component's next save replaces the value, so what cannot be read is first put where it can be rescued.
+    const auto recover = [&](std::string_view problem) {
+        keepUnreadable(preferences, key);
+        log::error("The saved record " + key + " is unreadable: " + std::string(problem));
+        if (!fromBackup())
+            return Outcome::Reset;
+        log::warning("The backup's record " + key + " takes its place");
+        return Outcome::FromBackup;
+    };
+    if (!preferences.holdsText(key))
+        return recover("it holds a number");
+    const std::string json = decrypt(preferences.getString(key));
+    if (json.empty())
+        return recover("it does not decrypt");
     try {
         parse(json);
-        return true;
+        return Outcome::Read;
     } catch (const std::exception& error) {
         return recover(error.what());
     }

@@ -24,14 +24,32 @@ public:
     template <class T>
     using Record = std::shared_ptr<typename T::Data>;
 
-    /// Takes the stored record, if there is one, and writes it back in its present form.
+    /// What reading a stored record came to.
+    enum class Outcome {
+        Read,
+        /// None was stored, nor in the backup.
+        Missing,
+        /// The stored one was missing or unreadable, and the backup's took its place.
+        FromBackup,
+        /// The stored one was unreadable, and so was the backup's or it had none: the record starts over.
+        Reset,
+    };
+
+    /// Takes the stored record, if there is one, and writes it back in its present form. A stored record that is
+    /// unreadable is kept under `<key>.unreadable`, and what it was is logged.
     template <class T>
-    void readData(const std::string& key)
+    Outcome readData(const std::string& key)
     {
         Record<T> record;
-        const auto parse = [&](const std::string& json) { record = fromJson<Record<T>>(json, UnknownMembers::Ignore); };
-        if (read(key, parse))
+        const auto parse = [&](const std::string& json) {
+            record = fromJson<Record<T>>(json, UnknownMembers::Ignore);
+            if (!record)
+                throw FieldError("it holds no record");
+        };
+        const Outcome outcome = read(key, parse);
+        if (outcome == Outcome::Read || outcome == Outcome::FromBackup)
             setData<T>(key, std::move(record));
+        return outcome;
     }
 
     template <class T>
@@ -66,8 +84,8 @@ protected:
     static std::string decrypt(const std::string& text);
 
 private:
-    /// Hands the stored JSON to `parse`. False when there is nothing to write back.
-    static bool read(const std::string& key, const std::function<void(const std::string&)>& parse);
+    /// Hands the stored JSON to `parse`, which throws when it holds no record, and falls back on the backup's.
+    static Outcome read(const std::string& key, const std::function<void(const std::string&)>& parse);
     static void write(const std::string& key, const std::string& json);
 
     std::map<std::string, DataSerializerData> m_serializeDatas;

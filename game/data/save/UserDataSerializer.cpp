@@ -193,9 +193,17 @@ void RestoreData::describe(Fields& fields)
     fields("userCatalogData", userCatalogData);
 }
 
-void UserDataSerializer::readAllData()
+RecordsRead UserDataSerializer::readAllData()
 {
-    CloudData().forEach([this]<class T>(CloudMember<T>&) { readData<T>(); });
+    RecordsRead read;
+    CloudData().forEach([&]<class T>(CloudMember<T>&) {
+        switch (readData<T>()) {
+        case Outcome::FromBackup: read.fromBackup.push_back(T::Key); break;
+        case Outcome::Reset: read.reset.push_back(T::Key); break;
+        default: break;
+        }
+    });
+    return read;
 }
 
 void UserDataSerializer::writeAllData() const

@@ -17,14 +17,21 @@ struct RestoreData {
     void describe(Fields& fields);
 };
 
+/// What reading all the records came to: those that the backup had to replace, and those that start over.
+struct RecordsRead {
+    std::vector<eUserDataKey> fromBackup, reset;
+
+    bool isWhole() const { return fromBackup.empty() && reset.empty(); }
+};
+
 /// The player's 22 records, one by one or together as the cloud blob. Make one for an operation and drop it.
 class UserDataSerializer : public DataSerializer {
 public:
     // The holder class T knows its key.
     template <class T>
-    void readData()
+    Outcome readData()
     {
-        DataSerializer::readData<T>(nameOf(T::Key));
+        return DataSerializer::readData<T>(nameOf(T::Key));
     }
 
     template <class T>
@@ -45,7 +52,7 @@ public:
         return DataSerializer::getData<T>(nameOf(T::Key));
     }
 
-    void readAllData();
+    RecordsRead readAllData();
     void writeAllData() const;
     /// Whether nothing was ever saved: a first launch.
     static bool isDataEmpty();

@@ -1,5 +1,8 @@
 #include "game/data/user/User.h"
 
+#include "engine/app/Application.h"
+#include "engine/system/Preferences.h"
+
 using Components = std::initializer_list<UserBase*>;
 
 void User::initialize()
@@ -12,6 +15,21 @@ void User::initialize()
              &m_userEventMap, &m_userBossQuest})
         component->initialize();
     m_isInitialized = true;
+}
+
+RecordsRead User::load()
+{
+    const bool isFirstLaunch = UserDataSerializer::isDataEmpty();
+    UserDataSerializer records;
+    RecordsRead read = records.readAllData();
+    initialize();
+    deserialize(records);
+    if (isFirstLaunch || !read.reset.empty())
+        saveAll();
+    engine::Preferences& preferences = Application::current().preferences();
+    if (!isFirstLaunch && read.isWhole() && preferences.recovery() == engine::Preferences::Recovery::None)
+        preferences.backUp();
+    return read;
 }
 
 void User::deserialize(const UserDataSerializer& deserializer, bool /*isCloudData*/)

@@ -18,10 +18,14 @@
 #include "game/data/user/UserTutorial.h"
 #include "klib/core/object/Singleton.h"
 
-/// The root of the player's state. A start is: note `UserDataSerializer::isDataEmpty`, `readAllData`, `initialize`,
-/// `deserialize`, and on a first launch `saveAll`.
+/// The root of the player's state.
 class User : public KLib::NonMonoSingleton<User> {
 public:
+    /// What a start does: builds the state from the stored records, or a new player's. Records that start over are
+    /// stored at once in their new form. Once every record of a saved game has been read well, the saves are backed
+    /// up; a start that began a new game, or had to mend one, leaves the backup as it is.
+    RecordsRead load();
+
     bool isInitialized() const { return m_isInitialized; }
     void initialize();
     /// Hands each component its record, then recalculates the status.

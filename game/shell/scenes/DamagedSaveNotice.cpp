@@ -2,51 +2,145 @@
 
 #include "engine/app/Application.h"
 #include "engine/system/Preferences.h"
+#include "game/data/save/UserDataSerializer.h"
 #include "game/shell/messages/Messages.h"
 #include "game/shell/text/StringHelper.h"
+
+#include <sstream>
 
 namespace {
 
 using Recovery = engine::Preferences::Recovery;
 
-/// As the mark is saved.
-constexpr std::pair<Recovery, const char*> RecoveryNames[] = {
-    {Recovery::FromBackup, "FromBackup"},
-    {Recovery::Salvaged, "Salvaged"},
-    {Recovery::NewGame, "NewGame"},
+/// What a start made of the file; the name is the mark as it is saved.
+struct FileMark {
+    const char* name;
+    Recovery recovery;
+    bool isBackupDamaged;
+    eString text;
 };
 
-constexpr std::pair<Recovery, eString> RecoveryTexts[] = {
-    {Recovery::FromBackup, eString::MsgSaveRestoredFromBackup},
-    {Recovery::Salvaged, eString::MsgSavePartlyRead},
-    {Recovery::NewGame, eString::MsgSaveLostNewGame},
+constexpr FileMark FileMarks[] = {
+    {"FromBackup", Recovery::FromBackup, false, eString::MsgSaveRestoredFromBackup},
+    {"FromBackup", Recovery::FromBackup, true, eString::MsgSaveRestoredFromBackup},
+    {"Restored", Recovery::Restored, false, eString::MsgSaveRestoredWhenMissing},
+    {"Restored", Recovery::Restored, true, eString::MsgSaveRestoredWhenMissing},
+    {"Salvaged", Recovery::Salvaged, false, eString::MsgSavePartlyRead},
+    {"SalvagedCopyDamaged", Recovery::Salvaged, true, eString::MsgSavePartlyReadCopyDamaged},
+    {"NewGame", Recovery::NewGame, false, eString::MsgSaveLostNewGame},
+    {"NewGameCopyDamaged", Recovery::NewGame, true, eString::MsgSaveLostCopyDamaged},
 };
+
+/// The part of their game that a player knows each record as.
+eString partOf(eUserDataKey key)
+{
+    switch (key) {
+    case eUserDataKey::Currency: return eString::SavedGold;
+    case eUserDataKey::Boat:
+    case eUserDataKey::Crew: return eString::SavedBoatsAndCrew;
+    case eUserDataKey::Rod:
+    case eUserDataKey::Reel:
+    case eUserDataKey::FishLine:
+    case eUserDataKey::OptionItem:
+    case eUserDataKey::Status: return eString::SavedTackle;
+    case eUserDataKey::Carry: return eString::SavedHold;
+    case eUserDataKey::Aquarium: return eString::SavedAquarium;
+    case eUserDataKey::Catalog: return eString::SavedFishBook;
+    case eUserDataKey::Map:
+    case eUserDataKey::EventMap: return eString::SavedSeas;
+    case eUserDataKey::Info:
+    case eUserDataKey::Tutorial: return eString::SavedSettings;
+    default: return eString::SavedQuestsAndRewards;
+    }
+}
+
+std::vector<std::string> split(const std::string& keys)
+{
+    std::vector<std::string> words;
+    std::istringstream in(keys);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+/// Adds the records' keys to those under the mark.
+void mark(engine::Preferences& preferences, const char* markKey, const std::vector<eUserDataKey>& records)
+{
+    std::vector<std::string> keys = split(preferences.getString(markKey));
+    for (const eUserDataKey record : records)
+        if (std::ranges::count(keys, nameOf(record)) == 0)
+            keys.emplace_back(nameOf(record));
+    std::string joined;
+    for (const std::string& key : keys)
+        joined += (joined.empty() ? "" : " ") + key;
+    if (!joined.empty())
+        preferences.setString(markKey, joined);
+}
+
+/// The parts that the marked records belong to, once each, in the order of the records.
+std::string partsUnder(const char* markKey)
+{
+    const std::vector<std::string> keys = split(Application::current().preferences().getString(markKey));
+    std::vector<eString> parts;
+    for (int index = 0; index < UserDataKeyCount; ++index) {
+        const auto key = static_cast<eUserDataKey>(index);
+        if (std::ranges::count(keys, nameOf(key)) > 0 && std::ranges::count(parts, partOf(key)) == 0)
+            parts.push_back(partOf(key));
+    }
+    std::string text;
+    for (const eString part : parts)
+        text += (text.empty() ? "" : ", ") + StringHelper::get(part);
+    return text;
+}
 
 } // namespace
 
 void DamagedSaveNotice::remember(engine::Preferences& preferences)
 {
-    for (const auto& [recovery, name] : RecoveryNames)
-        if (preferences.recovery() == recovery) {
-            preferences.setString(Key, name);
+    for (const FileMark& mark : FileMarks)
+        if (preferences.recovery() == mark.recovery && preferences.isBackupDamaged() == mark.isBackupDamaged) {
+            preferences.setString(Key, mark.name);
             // Should the game end at once, the next start still tells.
             preferences.commit();
         }
 }
 
+void DamagedSaveNotice::remember(engine::Preferences& preferences, const RecordsRead& read)
+{
+    if (read.isWhole())
+        return;
+    mark(preferences, FromBackupKey, read.fromBackup);
+    mark(preferences, ResetKey, read.reset);
+    preferences.commit();
+}
+
+std::string DamagedSaveNotice::text()
+{
+    std::vector<std::string> paragraphs;
+    const std::string fileMark = Application::current().preferences().getString(Key);
+    if (const auto found = std::ranges::find(FileMarks, fileMark, &FileMark::name); found != std::end(FileMarks))
+        paragraphs.push_back(StringHelper::get(found->text));
+    if (const std::string parts = partsUnder(FromBackupKey); !parts.empty())
+        paragraphs.push_back(StringHelper::get(eString::MsgRecordsFromBackup, parts));
+    if (const std::string parts = partsUnder(ResetKey); !parts.empty())
+        paragraphs.push_back(StringHelper::get(eString::MsgRecordsReset, parts));
+    std::string text;
+    for (const std::string& paragraph : paragraphs)
+        text += (text.empty() ? "" : "\n\n") + paragraph;
+    return text;
+}
+
 bool DamagedSaveNotice::show(Action then)
 {
-    const std::string mark = Application::current().preferences().getString(Key);
-    const auto named = std::ranges::find(RecoveryNames, mark, [](const auto& entry) { return entry.second; });
-    if (named == std::end(RecoveryNames))
+    const std::string told = text();
+    if (told.empty())
         return false;
-
-    const eString text =
-        std::ranges::find(RecoveryTexts, named->first, [](const auto& entry) { return entry.first; })->second;
     const Action done = [then = std::move(then)] {
-        Application::current().preferences().remove(Key);
+        engine::Preferences& preferences = Application::current().preferences();
+        for (const char* key : {Key, FromBackupKey, ResetKey})
+            preferences.remove(key);
         then();
     };
-    post<MsgOKMessageWindow>(StringHelper::get(text), done, done);
+    post<MsgOKMessageWindow>(told, done, done);
     return true;
 }

@@ -5,16 +5,24 @@
 namespace engine {
 class Preferences;
 }
+struct RecordsRead;
 
-/// Tells the player, once and in their language, what became of a saved game that the start found damaged. The mark
-/// is saved with the game and goes only when the player has closed the notice, so a game that ends before then tells
-/// it at the next start.
+/// Tells the player, once and in their language, what became of a saved game that the start found damaged or gone,
+/// and which parts of it had to come from the backup or start over. The marks are saved with the game and go only
+/// when the player has closed the notice, so a game that ends before then tells it at the next start.
 class DamagedSaveNotice {
 public:
     static constexpr const char* Key = "DamagedSaveNotice";
+    // The records named in the notice, as space-separated keys.
+    static constexpr const char* FromBackupKey = "DamagedSaveNotice.fromBackup";
+    static constexpr const char* ResetKey = "DamagedSaveNotice.reset";
 
-    /// Marks the notice for what this start made of a damaged file, if it found one.
+    /// Marks the notice for what this start made of a damaged or missing file, if it found one.
     static void remember(engine::Preferences& preferences);
+    /// Adds the records that this start could not read as they were stored.
+    static void remember(engine::Preferences& preferences, const RecordsRead& read);
     /// Opens the notice if one is marked, and runs `then` once it has gone. False, with nothing run, when none is.
     static bool show(Action then);
+    /// The notice's text, or empty when none is marked.
+    static std::string text();
 };

@@ -24,6 +24,7 @@
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/text/StringIds.h"
 #include "game/shell/windows/GameUIManager.h"
+#include "game/ui/notice/UISaveProblemBanner.h"
 #include "klib/core/platform/AndroidVersionChecker.h"
 #include "klib/core/platform/PlatformHelpers.h"
 #include "klib/platform/crossapp/CrossAppManager.h"
@@ -74,6 +75,7 @@ void LogoScene::initialize()
     GameScene::initialize();
     gameUI().initialize(eTag::RootCanvas);
     LocalManager::instance().initialize();
+    UISaveProblemBanner::open();
     GameTableManager::instance().initialize();
     GamePoolManager::instance().initialize();
     GameMsgManager::instance().initialize();
@@ -87,16 +89,9 @@ void LogoScene::initialize()
 
 void LogoScene::loadPlayer()
 {
-    const bool isFirstLaunch = UserDataSerializer::isDataEmpty();
-    UserDataSerializer serializer;
-    serializer.readAllData();
-
     User& user = User::instance();
-    user.initialize();
-    user.deserialize(serializer, false);
+    DamagedSaveNotice::remember(Application::current().preferences(), user.load());
     GameAdsManager::instance().initialize(user.userInfo().isNoAds());
-    if (isFirstLaunch)
-        user.saveAll();
 }
 
 void LogoScene::checkAndroidVersion()

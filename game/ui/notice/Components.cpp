@@ -5,6 +5,7 @@
 #include "game/ui/notice/UIMacroNotice.h"
 #include "game/ui/notice/UIMessageWindow.h"
 #include "game/ui/notice/UIMoreGameWindow.h"
+#include "game/ui/notice/UISaveProblemBanner.h"
 
 void registerUiNoticeComponents()
 {
@@ -15,5 +16,6 @@ void registerUiNoticeComponents()
     registerComponent<UIImageToastWindow>("UIImageToastWindow");
     registerComponent<UIItemToastWindow>("UIItemToastWindow");
     registerComponent<UIMacroNotice>("UIMacroNotice");
+    registerComponent<UISaveProblemBanner>("UISaveProblemBanner");
     registerComponent<UIMoreGameWindow>("UIMoreGameWindow");
 }

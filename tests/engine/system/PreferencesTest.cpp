@@ -125,7 +125,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheBackupTakesItsPlace)
     open().setString("Currency", "saved");
     int count = 0;
     for (const auto& damage : damages) {
-        open();
+        open().backUp();
         const std::string damaged = damage(*readFile(m_file));
         writeFileAtomically(m_file, damaged);
 
@@ -166,11 +166,72 @@ TEST_F(PreferencesTest, WithoutAnEarlierCopyADamagedFileKeepsOnlyWhatCanBeRead)
     }
 }
 
+TEST_F(PreferencesTest, TheBackupIsWrittenOnlyWhenItsOwnerSaysSo)
+{
+    const std::string backup = m_folder.path() / "preferences.backup.sqlite";
+    {
+        Preferences preferences = open();
+        preferences.setString("Currency", "good");
+        preferences.commit();
+        preferences.backUp();
+    }
+    const std::string good = *readFile(backup);
+    open().setString("Currency", "worse");
+    EXPECT_EQ(readFile(backup), good) << "a start that said nothing replaced it";
+    EXPECT_EQ(open().getBackedUpString("Currency"), "good");
+}
+
+TEST_F(PreferencesTest, AFileThatIsGoneIsReplacedByTheBackup)
+{
+    const std::function<void(const std::string&)> losses[] = {
+        [](const std::string& file) { fs::remove(file); },
+        [](const std::string& file) { fs::create_symlink("nowhere", file); },
+        [](const std::string& file) { fs::create_symlink("/dev/null", file); },
+    };
+    int count = 0;
+    for (const auto& lose : losses) {
+        SCOPED_TRACE(count);
+        {
+            Preferences preferences = open();
+            preferences.setString("Currency", "saved");
+            preferences.backUp();
+        }
+        fs::remove(m_file);
+        lose(m_file);
+        const bool isLink = fs::is_symlink(m_file);
+        const std::string target = isLink ? fs::read_symlink(m_file).string() : "";
+        {
+            const Preferences restored = open();
+            EXPECT_EQ(restored.recovery(), Preferences::Recovery::Restored);
+            EXPECT_EQ(restored.getString("Currency"), "saved");
+            // What stood in its place is kept as it was.
+            EXPECT_EQ(restored.damagedFile().empty(), !isLink);
+            if (isLink) {
+                EXPECT_EQ(fs::read_symlink(restored.damagedFile()), target);
+            }
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_file)));
+        EXPECT_EQ(open().recovery(), Preferences::Recovery::None);
+        ++count;
+    }
+
+    // With nothing to fall back on, a missing file is a first start, unless a backup was there and is damaged.
+    fs::remove(m_file);
+    fs::remove(m_folder.path() / "preferences.backup.sqlite");
+    EXPECT_EQ(open().recovery(), Preferences::Recovery::None);
+    fs::remove(m_file);
+    writeFileAtomically(m_folder.path() / "preferences.backup.sqlite", "not a database at all");
+    const Preferences fresh = open();
+    EXPECT_EQ(fresh.recovery(), Preferences::Recovery::NewGame);
+    EXPECT_TRUE(fresh.isBackupDamaged());
+}
+
 TEST_F(PreferencesTest, RowsThatAreStillReadableSurviveTheDamage)
 {
     constexpr int Rows = 20;
     for (const char generation : {'o', 'N'}) {
         Preferences preferences = open();
+        preferences.backUp();
         for (int row = 0; row < Rows; ++row)
             preferences.setString(toText(row), format("{0}{1:D2}", std::string(3000, generation), row));
     }
@@ -196,10 +257,12 @@ TEST_F(PreferencesTest, AFullDiskLosesNothingAndTheCommitIsRetried)
         {
             const FullDisk fullDisk;
             EXPECT_FALSE(preferences.commit());
+            EXPECT_NE(preferences.saveProblem(), Preferences::SaveProblem::None);
             preferences.setString("Boat", "bought");
             EXPECT_FALSE(preferences.commit());
         }
         EXPECT_TRUE(preferences.commit());
+        EXPECT_EQ(preferences.saveProblem(), Preferences::SaveProblem::None);
     }
     EXPECT_EQ(open().getInt("Gold"), 40);
     EXPECT_EQ(open().getString("Boat"), "bought");

@@ -220,12 +220,13 @@ TEST_F(SaveTest, AnUnreadableRecordIsKeptAside)
     });
     EXPECT_EQ(takeErrors().size(), 2u);
     EXPECT_EQ(user().userCurrency().gold(), defaultGold);
-    EXPECT_EQ(storedJson("Currency"), "null");
-    EXPECT_EQ(app().preferences().getString("Rod"), brokenJson);
+    // What starts over is stored at once, so the next start reads it well.
+    EXPECT_EQ(storedJson("Currency"), format(R"({{"gold":{0}}})", defaultGold));
+    EXPECT_EQ(storedJson("Rod"), R"({"tableId":1})");
     EXPECT_EQ(user().userReel().level(), 2);
 
-    user().saveAll();
     relaunch();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
     EXPECT_EQ(app().preferences().getString("Currency.unreadable"), "not even Base64!");
     EXPECT_EQ(app().preferences().getString("Rod.unreadable"), brokenJson);

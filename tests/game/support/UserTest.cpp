@@ -35,13 +35,7 @@ void UserTest::boot()
     spawn(R"({"SoundManager": {"bgmHolder": ".", "seHolder": "."}})");
     SoundManager::instance().initialize();
 
-    const bool isFirstLaunch = UserDataSerializer::isDataEmpty();
-    UserDataSerializer records;
-    records.readAllData();
-    user().initialize();
-    user().deserialize(records);
-    if (isFirstLaunch)
-        user().saveAll();
+    user().load();
 }
 
 void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)

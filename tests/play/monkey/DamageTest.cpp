@@ -95,6 +95,7 @@ TEST_P(DamageTest, UnreadableRecordsAreKeptAndTheRestIsPlayable)
     StoredRecords sound;
     {
         Preferences preferences(m_folder.path());
+        preferences.backUp(); // As a good start would have.
         sound = storedRecords(preferences);
         for (const auto& [key, record] : sound)
             if (m_random.range(0, 3) == 0)
@@ -107,7 +108,8 @@ TEST_P(DamageTest, UnreadableRecordsAreKeptAndTheRestIsPlayable)
 
 TEST_P(DamageTest, ADamagedPreferenceFileIsKeptOrStillRead)
 {
-    // Opening them makes the backup that a player's second start would.
+    // The backup that a player's good start makes.
+    Preferences(m_folder.path()).backUp();
     const StoredRecords sound = storedRecords(Preferences(m_folder.path()));
     const fs::path file = m_folder.path() / "preferences.sqlite";
     const std::string bytes = damaged(readFile(file).value(), m_random.range(1, 20));
