@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -20,7 +21,12 @@ inline void release(Life* life)
         delete life;
 }
 
-[[noreturn]] void throwNullRef(const char* where);
+/// `where` is the compiler's name of the operator, `ref` the handle that was used.
+[[noreturn]] void throwNullRef(const char* where, const void* ref);
+
+/// Names the field that a handle at this address is, such as "Bubbles.text of Hud/Bubble", or gives "". The stage
+/// sets it, so that a component's unmapped reference names itself.
+inline std::string (*nameOfHandle)(const void* address) = nullptr;
 
 } // namespace detail
 
@@ -79,7 +85,7 @@ public:
     T* operator->() const
     {
         if (!m_life || !m_life->alive)
-            detail::throwNullRef(__PRETTY_FUNCTION__);
+            detail::throwNullRef(__PRETTY_FUNCTION__, this);
         return m_target;
     }
 

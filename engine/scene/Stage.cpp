@@ -12,9 +12,15 @@ Stage& Stage::current()
     return perRun<Stage>();
 }
 
-Stage::Stage() = default;
+Stage::Stage()
+{
+    detail::nameOfHandle = [](const void* address) { return current().nameOfField(address); };
+}
 
-Stage::~Stage() = default;
+Stage::~Stage()
+{
+    detail::nameOfHandle = nullptr;
+}
 
 void Stage::runFrame(float realSeconds)
 {
@@ -53,6 +59,28 @@ Ref<Object> Stage::findWithTag(std::string_view tag) const
         root->collect(objects);
     const auto found = std::ranges::find_if(objects, [tag](Object* o) { return o->isActive() && o->tag() == tag; });
     return found == objects.end() ? nullptr : *found;
+}
+
+std::string Stage::nameOfField(const void* address) const
+{
+    struct Finder final : Fields {
+        const void* address = nullptr;
+        std::string_view name;
+
+        void visit(const Field& field) override
+        {
+            if (field.value == address)
+                name = field.name;
+        }
+    };
+    for (Component* component : allComponents()) {
+        Finder finder;
+        finder.address = address;
+        component->describe(finder);
+        if (!finder.name.empty())
+            return typeName(typeid(*component)) + '.' + std::string(finder.name) + " of " + component->object().path();
+    }
+    return {};
 }
 
 void Stage::notifyPaused(bool paused)

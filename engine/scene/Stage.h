@@ -56,6 +56,9 @@ public:
         return nullptr;
     }
 
+    /// "Bubbles.text of Hud/Bubble" when `address` is a field that a live component lists, or "".
+    std::string nameOfField(const void* address) const;
+
     void notifyPaused(bool paused);
     void notifyQuit();
     /// Destroys and frees every object, the kept ones too.

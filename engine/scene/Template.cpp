@@ -74,16 +74,18 @@ void mergeComponent(Node& node, const std::string& type, const Reader& in)
     });
 }
 
-void mergeChild(Node& parent, std::string_view path, const Reader& in)
+/// A path reaches into the children that are there: only a plain name makes a new child, so that a mistyped path
+/// is an error rather than an object that nothing uses.
+void mergeChild(Node& parent, std::string_view path, const Reader& in, bool isWithinPath = false)
 {
     const size_t slash = path.find('/');
     const std::string name(path.substr(0, slash));
     auto child = parent.findChild(name);
     const bool isNew = child == parent.children.end();
-    if (isNew && (slash != path.npos || in.isNull()))
+    if (isNew && (slash != path.npos || in.isNull() || isWithinPath))
         in.fail("there is no child \"" + name + '"');
     if (slash != path.npos)
-        return mergeChild(*child, path.substr(slash + 1), in);
+        return mergeChild(*child, path.substr(slash + 1), in, true);
     if (in.isNull()) {
         parent.children.erase(child);
         return;

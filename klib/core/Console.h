@@ -2,8 +2,10 @@
 
 #include "engine/system/Format.h"
 
+#include <concepts>
 #include <exception>
 #include <initializer_list>
+#include <source_location>
 
 namespace KLib {
 
@@ -39,18 +41,32 @@ public:
     static void fatal(std::string_view text, const auto&... args) { write(eLevel::Fatal, text, {args...}); }
     static void exception(const std::exception& e);
 
+    /// A text and the place in the source that gives it.
+    struct Located {
+        template <class Text>
+        requires std::convertible_to<const Text&, std::string_view>
+        Located(const Text& text, std::source_location where = std::source_location::current())
+            : text(text), where(where)
+        {
+        }
+
+        std::string_view text;
+        std::source_location where;
+    };
+
     /// Gives back whether the condition holds, so that `if (!Console::assertThat(row)) return;` both logs and guards.
-    static bool assertThat(const auto& condition)
+    /// The line names the caller's function and place, and the field when the condition is a component's field.
+    static bool assertThat(const auto& condition, std::source_location where = std::source_location::current())
     {
         if (!condition)
-            error("Assertion failed:");
+            writeAssertion({"", where}, {}, &condition);
         return static_cast<bool>(condition);
     }
 
-    static bool assertThat(const auto& condition, std::string_view text, const auto&... args)
+    static bool assertThat(const auto& condition, Located text, const auto&... args)
     {
         if (!condition)
-            writeAssertion(text, {args...});
+            writeAssertion(text, {args...}, &condition);
         return static_cast<bool>(condition);
     }
 
@@ -68,7 +84,7 @@ private:
     using Args = std::initializer_list<engine::FormatArg>;
 
     static void write(eLevel level, std::string_view text, Args args);
-    static void writeAssertion(std::string_view text, Args args);
+    static void writeAssertion(const Located& text, Args args, const void* condition);
 };
 
 } // namespace KLib

@@ -4,7 +4,10 @@
 #include "game/shell/messages/Messages.h"
 #include "game/shell/resources/GamePoolManager.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/settings/GameSettings.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/ui/hud/CastingDisplays.h"
+#include "game/ui/hud/UIPlayScene.h"
 #include "game/world/fish/Fish.h"
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/FishLine.h"
@@ -56,8 +59,18 @@ TEST_F(CastTest, PowerSetsTheDistanceAndAnUntouchedBaitIsNotSpent)
     const int sinker = equip(eAbilityType::Sinker, 5);
     putToSea();
 
-    for (const float power : {0.f, 1.2f}) {
-        cast(power);
+    // The last wind-up holds the gauge through a second of stopped time.
+    for (const float power : {0.f, 1.2f, 0.3f}) {
+        if (power == 0.3f) {
+            Time::setScale(0);
+            game().press(game().control("FishingButton"));
+            game().wait(1);
+            Time::setScale(1);
+            game().wait(0.25);
+            game().release();
+            awaitFishingState("Reeling");
+        } else
+            cast(power);
         EXPECT_NEAR(hook().position().x, 5 + std::min(power, 1.f) * user().userStatus().length(), 0.5);
         EXPECT_NEAR(hook().position().y, 0, 0.3);
         game().wait(1);
@@ -65,7 +78,7 @@ TEST_F(CastTest, PowerSetsTheDistanceAndAnUntouchedBaitIsNotSpent)
         putToSea();
     }
     EXPECT_EQ(user().userOptionItem().getCount(bait), 2);
-    EXPECT_EQ(user().userOptionItem().getCount(sinker), 3);
+    EXPECT_EQ(user().userOptionItem().getCount(sinker), 2);
     EXPECT_EQ(user().userInfo().caughtFishCount(), 0);
 }
 
@@ -113,18 +126,33 @@ TEST_F(CastTest, HookRestsOnTheFloorAndAJerkLiftsIt)
     const Vec2 rest = hook().positionVec2();
     game().wait(2);
     EXPECT_LT(glm::distance(hook().positionVec2(), rest), 0.1);
+    // The depth in whole units: yards in English, metres in any other language.
+    for (const auto& [language, depth] : {std::pair{eLanguage::En, "12y"}, {eLanguage::Ru, "12m"}}) {
+        GameSettings::instance().app().language = language;
+        UIPlayScene::current()->uiWaterDepth().setDepth(12.9f);
+        EXPECT_TRUE(shows(depth)) << describeScreen();
+    }
+    GameSettings::instance().app().language = eLanguage::En;
 
     tap("FishingButton");
     game().wait(0.3);
     EXPECT_GT(hook().position().y, rest.y + 0.4);
 }
 
-// The line is drawn taut for the wind-up only: from the throw on, and after each ending of a cast, it hangs loose.
-TEST_F(CastTest, TheLineIsTautOnlyForTheWindUp)
+// The line is drawn taut for the wind-up and under sail only: from the throw on, after each ending of a cast, and
+// once the boat has stopped, it hangs loose.
+TEST_F(CastTest, TheLineIsTautOnlyForTheWindUpAndUnderSail)
 {
     stockBay({});
     putToSea();
     const FishLine& line = player().fishLine();
+    game().press({900, 300});
+    awaitFishingState("Move");
+    EXPECT_TRUE(line.isTight()) << "under sail";
+    game().release();
+    awaitFishingState("Idle");
+    EXPECT_FALSE(line.isTight());
+    sailPast(0);
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "a failed cast" : "a cast reeled in");
         game().press(game().control("FishingButton"));

@@ -116,19 +116,20 @@ TEST_F(CatchTest, TheLargestFishMakeHugeBaitAndADecorationNone)
 TEST_F(CatchTest, ASalePaysThePricesAndTheCrewsBonusOnce)
 {
     constexpr int crew = 2;
-    const_cast<FishRow&>(rowOf<FishRow>(Sardine)).price = 1000;
+    // The whole gold is taken of the sum: fish by fish, 300.9 + 750.9 would pay 1,050.
+    const_cast<FishRow&>(rowOf<FishRow>(Sardine)).price = 1003;
     const_cast<FishRow&>(rowOf<FishRow>(Flounder)).price = 2503;
-    const_cast<CrewRow&>(rowOf<CrewRow>(crew)).goldBonusRate = 0.2f;
+    const_cast<CrewRow&>(rowOf<CrewRow>(crew)).goldBonusRate = 0.3f;
     user().userCrew().acquire(crew);
     user().userCrew().equip(crew);
     openHoldWith({Sardine, Flounder});
-    EXPECT_THAT(game().texts(), testing::IsSupersetOf({"3,503", "+700"}));
+    EXPECT_THAT(game().texts(), testing::IsSupersetOf({"3,506", "+1,051"}));
 
     const std::int64_t goldBefore = game().state().gold;
     const Vec2 sell = game().control("SellButton");
     game().tap(sell);
     game().tap(sell);
-    EXPECT_EQ(game().state().gold, goldBefore + 4203);
+    EXPECT_EQ(game().state().gold, goldBefore + 4557);
     EXPECT_EQ(held(), 0);
     EXPECT_FALSE(game().findControl("UIFishLayoutGroupItem"));
     EXPECT_FALSE(shows("+"));

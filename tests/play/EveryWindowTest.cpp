@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Touch.h"
+#include "game/shell/windows/eWindow.h"
 #include "game/world/camera/CameraController.h"
 #include "tests/play/PlayTest.h"
 #include "tools/drive/Gallery.h"
@@ -80,7 +81,12 @@ TEST_F(EveryWindowTest, EachLeavesTheHudTheBlurAndTheTimeAsItFoundThem)
             ASSERT_THAT(game().takeErrors(), testing::IsEmpty());
         }
     }
-    EXPECT_EQ(windows.size(), 36u);
+    std::vector<std::string_view> missing;
+    for (const std::string_view path : eWindow::all())
+        if (!windows.contains(std::string(path.substr(path.rfind('/') + 1))))
+            missing.push_back(path);
+    EXPECT_THAT(missing, testing::IsEmpty())
+        << "each window of the catalogue needs an exhibit in tools/drive/Gallery.cpp";
 }
 
 } // namespace

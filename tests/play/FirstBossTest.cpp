@@ -47,7 +47,7 @@ protected:
         }
     }
 
-    /// Sails to where the boss lives and casts at it, as the angler of the long plays does, and reels in whatever
+    /// Sails to where the boss lives and casts at it, as the autopilot of the long plays does, and reels in whatever
     /// bites. Anything else that is caught is kept.
     Outcome castAtBoss()
     {

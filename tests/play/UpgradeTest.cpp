@@ -1,5 +1,6 @@
 #include "game/shell/helpers/ExtensionHelper.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/windows/GameUIManager.h"
 #include "game/world/fish/Fish.h"
 #include "services/Conditions.h"
 #include "tests/play/FishingTest.h"
@@ -56,6 +57,12 @@ TEST_F(UpgradeTest, TheLevelIsWrittenInThePlayersLanguage)
     gallery::setDeviceLanguage(eLanguage::Ru);
     game().restart();
     openTackleBox();
+    EXPECT_TRUE(shows("Ур. 1")) << describeScreen();
+    EXPECT_FALSE(shows("Lv"));
+
+    tap("CloseButton");
+    gameUI().openUpgradeWindow();
+    awaitWindow("UIUpgradeWindow");
     EXPECT_TRUE(shows("Ур. 1")) << describeScreen();
     EXPECT_FALSE(shows("Lv"));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/system/Files.h"
 #include "engine/system/Format.h"
+#include "game/shell/text/Languages.h"
 #include "klib/core/data/AES.h"
 #include "tests/engine/graphics/PictureTest.h"
 
@@ -101,8 +102,9 @@ TEST_F(BakeTest, LanguagesBecomeColumnsAndFallBackToEnglish)
     ASSERT_THAT(bake(), IsEmpty());
 
     const Json table = Json::parse(decrypted("Table/StringTable.txt"));
-    std::vector<Json> nine(19, "Nine");
-    nine[0] = 9, nine[1] = "아홉", nine[18] = "Neuf";
+    // The id, then a column a language.
+    std::vector<Json> nine(std::size(AllLanguages) + 1, "Nine");
+    nine[0] = 9, nine[1 + int(eLanguage::Kr)] = "아홉", nine[1 + int(eLanguage::Fr)] = "Neuf";
     EXPECT_EQ(std::vector<Json>(table.at(0).begin(), table.at(0).end()), nine);
     EXPECT_EQ(table.at(1).at("Fr"), "Ten \"fish\"");
     EXPECT_EQ(decrypted("Table/RodTable.txt"), R"([{"id": 1}])");
@@ -137,6 +139,9 @@ TEST_F(BakeTest, ABrokenFileIsNamedEveryTime)
         {"Art/A/huge.svg", svg("", R"(data-scale="6")"), "2040"},
         {"Art/A/words.svg", svg("<text>Hi</text>"), "<text>"},
         {"Art/B/twin.svg", svg(""), "Art/A/twin.svg"},
+        {"Art/A/Fish-Cod.svg", svg(""), "lower_snake_case"},
+        {"Art/A/fish__cod.svg", svg(""), "lower_snake_case"},
+        {"Art/A/mouth.svg", svg("", R"(data-mouth="216 115")"), "data-mouth: nothing reads it"},
         {"Table/RodTable.json", "[{},]", "line 1"},
         {"Strings/En.json", R"({"one": "x"})", "one"},
         {"Strings/Xx.json", "{}", "language"},

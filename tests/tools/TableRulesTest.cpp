@@ -51,6 +51,11 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         {"Table/FishTable.json", "/0/habitatMapIds/0", 99, "row 101: habitatMapIds:"},
         {"Table/FishTable.json", "/0/power", 1e6, "row 101: power:"},
         {"Table/FishTable.json", "/0/price", 2'000'000'000, "row 101: price:"},
+        {"Table/FishTable.json", "/0/price", -5, "row 101: price: must not be negative"},
+        {"Table/FishTable.json", "/8/price", "100", "row 111: price: must be a number"},
+        {"Table/FishTable.json", "/0/collect", 0, "row 101: collect: must be at least 1"},
+        {"Table/FishTable.json", "/0/collectTime", -5, "row 101: collectTime: must be at least 1"},
+        {"Table/RodTable.json", "/1/upgradePrice", -1, "row 2: upgradePrice: must not be negative"},
         {"Table/ResourceTable.json", "/0/fileName", "Silence", "row 10000: fileName:"},
         {"Table/CommonTable.json", "/0/value", "21", "row 1: value:"},
         {"Table/CommonTable.json", "/10/value", "0", "row 11: value:"},
@@ -73,6 +78,12 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         EXPECT_THAT(before, Not(isReported));
         EXPECT_THAT(checkWith(broken.file, broken.pointer, broken.value), isReported);
     }
+}
+
+TEST_F(TableRulesTest, EveryLanguageOfTheGameNeedsItsFile)
+{
+    fs::remove(m_content / "Strings/Vn.json");
+    EXPECT_THAT(checkTables(m_content), Contains(testing::StartsWith("Strings/Vn.json: is missing")));
 }
 
 } // namespace

@@ -57,6 +57,8 @@ const Breakage Breakages[] = {
     inBay("Chests", "Silver1", R"({"position": [3, 0.1]})", "Silver1: must lie beyond the first fish"),
     {"Fish/Cod", R"({"children": {"Root/Skeleton/head": {"position": [2, 0]}}})", "Cod: the head must lie within"},
     {"Fish/Fish", R"({"Fish": {"patrolType": 1}})", "Sardine: patrolType"},
+    {"Fish/Cod", R"({"Fish": {"followSpeed": -3}})", "Cod: followSpeed must be above 0"},
+    {"Fish/Anchor", R"({"Fish": {"patrolRotSpeed": -1}})", "Anchor: patrolRotSpeed must be 0 or more"},
     {"Crew/Crew", R"({"Skeleton": {"clips": {"casting": {"events": null}}}})", "must fire \"casting\""},
     {"Effect/QuestionEffect", R"({"scale": 2})", "QuestionEffect: a pooled root must have scale 1"},
     {"Scenes/Pools", R"({"GamePoolManager": {"gamePools": [{"resPath": "Fish/Cod"}]}})", "Cod: maxCount"},

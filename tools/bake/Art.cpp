@@ -32,6 +32,15 @@ atlas::Index previousIndex(const Workshop& workshop)
     }
 }
 
+/// Such as "fish_sardine" or "abyss_rock_a".
+bool isLowerSnakeCase(std::string_view name)
+{
+    const auto isLowerOrDigit = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+    return !name.empty() && name.front() >= 'a' && name.front() <= 'z' && !name.ends_with('_') &&
+           name.find("__") == std::string_view::npos &&
+           std::ranges::all_of(name, [&](char c) { return c == '_' || isLowerOrDigit(c); });
+}
+
 std::map<std::string, std::vector<Path>> sourcesByAtlas(Workshop& workshop)
 {
     std::map<std::string, std::vector<Path>> atlases;
@@ -40,6 +49,8 @@ std::map<std::string, std::vector<Path>> sourcesByAtlas(Workshop& workshop)
         workshop.attempt(source, [&] {
             if (source.parent_path() == "Art")
                 throw std::runtime_error("belongs in the folder of an atlas");
+            if (!isLowerSnakeCase(source.stem().string()))
+                throw std::runtime_error("the name must be in lower_snake_case, such as fish_sardine");
             if (const auto [other, isNew] = sourceOfName.emplace(source.stem(), source); !isNew)
                 throw std::runtime_error("has the same name as " + other->second.string());
             atlases[*std::next(source.begin())].push_back(source);

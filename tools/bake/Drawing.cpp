@@ -18,6 +18,8 @@ struct Outline {
     Attributes root;
     std::vector<Attributes> parts;
     bool hasText = false;
+    /// A data attribute on the root that the bake does not read.
+    std::string unknown;
 };
 
 void throwIfSet(GError* error)
@@ -41,9 +43,12 @@ void noteElement(GMarkupParseContext* context, const char* element, const char**
     Attributes attributes;
     for (; *names; ++names, ++values)
         attributes[*names] = *values;
-    if (depth == 1)
+    if (depth == 1) {
+        for (const auto& [name, value] : attributes)
+            if (name.starts_with("data-") && name != "data-pivot" && name != "data-border" && name != "data-scale")
+                outline.unknown = name;
         outline.root = std::move(attributes);
-    else if (tag == "g" && attributes.contains("id") && attributes.contains("data-pivot"))
+    } else if (tag == "g" && attributes.contains("id") && attributes.contains("data-pivot"))
         outline.parts.push_back(std::move(attributes));
 }
 
@@ -59,6 +64,9 @@ Outline readOutline(const std::string& svg)
     throwIfSet(error);
     if (outline.hasText)
         throw std::runtime_error("<text> looks different on every machine: draw it as paths");
+    if (!outline.unknown.empty())
+        throw std::runtime_error(outline.unknown + ": nothing reads it; the root takes data-pivot, data-border and "
+                                                   "data-scale");
     return outline;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/bake/Tables.h"
 
 #include "engine/system/Format.h"
+#include "game/shell/text/Languages.h"
 #include "klib/core/data/AES.h"
 
 #include <nlohmann/json.hpp>
@@ -15,9 +16,8 @@ namespace {
 using nlohmann::json;
 
 /// The columns of the string table, which the game takes by position.
-constexpr std::array<std::string_view, 18> Languages = {"Kr", "En", "Jp", "Cn", "Tw", "Vn", "Th", "Ru", "Id",
-                                                        "Ni", "It", "Pt", "Tr", "Hi", "De", "My", "Es", "Fr"};
-constexpr size_t English = 1;
+constexpr std::span Languages = AllLanguages;
+constexpr auto English = static_cast<size_t>(eLanguage::En);
 
 using Texts = std::map<int, std::string>;
 
@@ -57,7 +57,7 @@ std::string stringTable(Workshop& workshop)
     const std::vector<Path> sources = workshop.sources("Strings", ".json");
     inParallel(sources.size(), [&](size_t i) {
         workshop.attempt(sources[i], [&] {
-            const auto language = std::ranges::find(Languages, sources[i].stem().string());
+            const auto language = std::ranges::find(Languages, sources[i].stem().string(), &LanguageEntry::name);
             if (language == Languages.end() || sources[i].parent_path() != "Strings")
                 throw std::runtime_error("not the name of a language");
             columns[language - Languages.begin()] = parseTexts(workshop.read(sources[i]));
@@ -69,7 +69,7 @@ std::string stringTable(Workshop& workshop)
         table += (table.empty() ? "{\"id\":" : ",\n{\"id\":") + std::to_string(id);
         for (size_t column = 0; column < Languages.size(); ++column) {
             const auto own = columns[column].find(id);
-            table.append(",\"").append(Languages[column]).append("\":");
+            table.append(",\"").append(Languages[column].name).append("\":");
             table += json(own == columns[column].end() ? english : own->second).dump();
         }
         table += '}';

@@ -74,8 +74,13 @@ std::set<int> checkStrings(TableSources& sources)
 
     for (int i = 0; i < LanguageHelper::LanguageCount; ++i) {
         const auto language = static_cast<eLanguage>(i);
-        if (language == eLanguage::En || !std::filesystem::exists(sources.contentDir() / fileOf(language)))
+        if (language == eLanguage::En)
             continue;
+        // Without its file a language would show English throughout.
+        if (!std::filesystem::exists(sources.contentDir() / fileOf(language))) {
+            sources.faults.push_back(fileOf(language) + ": is missing, and the game speaks this language");
+            continue;
+        }
         const auto texts = sources.read<Texts>(fileOf(language));
         for (const auto& [id, original] : english) {
             const std::string* text = texts.find(id);

@@ -5,6 +5,8 @@
 #include "game/shell/ads/GameAdsManager.h"
 #include "tools/check/TableSources.h"
 
+#include <nlohmann/json.hpp>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,6 +47,9 @@ private:
         } else if (const auto list = IdLists.find(field.name); list != IdLists.end()) {
             for (int id : *static_cast<const std::vector<int>*>(field.value))
                 lookUp(field, list->second, id);
+        } else if (field.type == typeid(int) && (field.name == "price" || field.name.ends_with("Price"))) {
+            if (*static_cast<const int*>(field.value) < 0)
+                m_tables.report(m_table, m_id, field.name, "must not be negative");
         } else if (field.name == "spriteName" || field.name.ends_with("SpriteName") || field.name == "iconName" ||
                    field.name == "iconMiniName") {
             const auto& sprite = *static_cast<const std::string*>(field.value);
@@ -168,6 +173,9 @@ void checkGearAndFish(TableSources& tables)
         tables.require(fish->power <= bestPower, *fish, "power", "the best rod must hold every fish");
         tables.require(1.0 * fish->price * largestHold < IntLimit, *fish, "price",
                        "a full hold's price must stay below 2^31");
+        // In the aquarium a fish earns `collect` a second for `collectTime` seconds after each feeding.
+        tables.require(fish->collect >= 1, *fish, "collect", "must be at least 1");
+        tables.require(fish->collectTime >= 1, *fish, "collectTime", "must be at least 1 second");
         tables.require(1.0 * fish->collect * fish->collectTime < IntLimit, *fish, "collect",
                        "times collectTime must stay below 2^31");
     }
@@ -320,6 +328,22 @@ void checkShopAndAds(TableSources& tables)
 }
 
 } // namespace
+
+std::string namingTheRow(const std::string& table, const std::string& fault)
+{
+    const size_t end = fault.find(']');
+    if (!fault.starts_with('[') || end == std::string::npos)
+        return fault;
+    const int index = parseInt(fault.substr(1, end - 1)).value_or(-1);
+    const Json rows = Json::parse(table, nullptr, false);
+    if (!rows.is_array() || index < 0 || index >= std::ssize(rows) || !rows[index].is_object())
+        return fault;
+    const auto id = rows[index].find("id");
+    if (id == rows[index].end() || !id->is_number_integer())
+        return fault;
+    const std::string rest = fault.substr(end + 1);
+    return format("row {0}: {1}", id->get<int>(), rest.starts_with('.') ? rest.substr(1) : rest);
+}
 
 std::vector<std::string> checkTables(const fs::path& contentDir)
 {

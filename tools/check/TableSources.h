@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
+
+/// "row 109: price: …" for "[8].price: …", when element 8 of the table has the id 109, as the other rules name a row.
+std::string namingTheRow(const std::string& table, const std::string& fault);
 
 /// The tables of a content folder as they are authored, and the faults found in them so far.
 class TableSources {
@@ -27,12 +31,15 @@ public:
     template <class T>
     T read(const std::string& file)
     {
+        const auto text = readFile((m_contentDir / file).string());
         try {
-            if (const auto text = readFile((m_contentDir / file).string()))
+            if (text)
                 return fromJson<T>(*text);
             faults.push_back(file + ": is missing");
         } catch (const FieldError& error) {
-            faults.push_back(file + ": " + error.what());
+            std::istringstream lines(error.what());
+            for (std::string line; std::getline(lines, line);)
+                faults.push_back(file + ": " + namingTheRow(*text, line));
         }
         return {};
     }

@@ -61,6 +61,14 @@ private:
         it.require(skeleton->findClip("animation"), "needs the clip \"animation\"");
         it.require(fieldOf<Fish::ePatrolType>(*fish, "patrolType") == Fish::ePatrolType::Random,
                    "patrolType must be 2, or it never moves");
+        // A fish swims forwards at its speed and turns towards its goal at its turning speed; a decoration stays put.
+        const bool swims = row.fishType == eFishType::Fish;
+        for (const char* speed : {"followSpeed", "followRotSpeed", "patrolSpeed", "patrolRotSpeed",
+                                  "aquariumPatrolSpeed", "aquariumPatrolRotSpeed"}) {
+            const float value = fieldOf<float>(*fish, speed);
+            it.require(swims ? value > 0 : value >= 0,
+                       format("{0} must be {1}", speed, swims ? "above 0" : "0 or more"));
+        }
         if (const Ref<Object> head = skeleton->findBone("head"); it.require(!!head, "needs the bone \"head\""))
             it.require(glm::distance(Vec2(head->position()), Vec2(it.root.position())) <
                            fieldOf<float>(*fish, "biteDistance"),

@@ -6,13 +6,19 @@
 struct FishRow : KLib::TableRow {
     static constexpr eTable TableId = eTable::Fish;
 
+    /// False leaves it out of the book, its counts, the bait tips and the content check's habitat rules; a fish placed
+    /// on a map still swims there.
     bool active = false;
     int resId = 0;
     std::string spriteName;
+    /// 1 a fish, 2 a decoration: it stands in the aquarium, has its own tab in the book, and is no bait.
     eFishType fishType{};
+    /// A decoration's layer in the aquarium, -1 before 0, both behind every fish; fish leave it 0.
     int aquariumOrder = 0;
     int nameId = 0;
     int descId = 0;
+    /// The size grade, shown as 1 to 5 stars: it takes a bait of at least one star less, and as bait it gives its
+    /// own grade, at most 4.
     ::eSizeType eSizeType{};
     /// Set against the rod's power.
     float power = 0;

@@ -17,6 +17,7 @@ struct GroundRow : KLib::TableRow {
     float dayEvaluate = 0;
     std::string iconName;
     std::string iconMiniName;
+    /// False keeps it closed: a ground shows "coming soon" on its card and is left out of the summons.
     bool active = false;
 
     void describe(Fields& fields) override;

@@ -14,6 +14,7 @@ struct ShopRow : KLib::TableRow {
     int rewardId = 0;
     int adsSystemId = 0;
     int inAppId = 0;
+    /// False leaves the offer out of the shop.
     bool active = false;
 
     void describe(Fields& fields) override;
@@ -71,6 +72,7 @@ struct AdsSystemRow : KLib::TableRow {
     /// Seconds of cool-down.
     int intervalTime = 0;
     int rewardId = 0;
+    /// False shows no ad, and the caller is told that none was watched.
     bool active = false;
     /// The no-ads purchase switches it off.
     bool isAffectNoAds = false;

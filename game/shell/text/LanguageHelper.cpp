@@ -3,21 +3,6 @@
 #include "engine/system/Locale.h"
 #include "game/shell/settings/GameSettings.h"
 
-namespace {
-
-struct Language {
-    const char* name;
-    const char* tag;
-};
-
-constexpr Language Languages[LanguageHelper::LanguageCount] = {
-    {"Kr", "ko"}, {"En", "en"}, {"Jp", "ja"}, {"Cn", "zh-cn"}, {"Tw", "zh-tw"}, {"Vn", "vi"},
-    {"Th", "th"}, {"Ru", "ru"}, {"Id", "id"}, {"Ni", "nl"},    {"It", "it"},    {"Pt", "pt"},
-    {"Tr", "tr"}, {"Hi", "hi"}, {"De", "de"}, {"My", "ms"},    {"Es", "es"},    {"Fr", "fr"},
-};
-
-} // namespace
-
 eLanguage LanguageHelper::appLanguage()
 {
     return GameSettings::instance().app().language;
@@ -29,7 +14,7 @@ eLanguage LanguageHelper::getDeviceLanguage()
     if (locale.language == "zh" && !locale.script.empty())
         return locale.script == "Hant" ? eLanguage::Tw : eLanguage::Cn;
     for (int i = 0; i < LanguageCount; ++i)
-        if (locale.language == Languages[i].tag)
+        if (locale.language == AllLanguages[i].tag)
             return static_cast<eLanguage>(i);
     return eLanguage::En;
 }
@@ -41,12 +26,13 @@ bool LanguageHelper::isCheckChineseSimplified()
 
 const char* LanguageHelper::tagOf(eLanguage language)
 {
-    return Languages[static_cast<int>(language)].tag;
+    // Each tag is a literal, so its view ends in a null character.
+    return AllLanguages[static_cast<int>(language)].tag.data();
 }
 
 const char* nameOf(eLanguage language)
 {
-    return Languages[static_cast<int>(language)].name;
+    return AllLanguages[static_cast<int>(language)].name.data();
 }
 
 std::string UtilLocale::GetLanguageCode()

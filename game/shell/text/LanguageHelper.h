@@ -2,12 +2,13 @@
 
 #include "game/shell/text/StringIds.h"
 
+#include <iterator>
 #include <string>
 
 /// Which language the game speaks.
 class LanguageHelper {
 public:
-    static constexpr int LanguageCount = static_cast<int>(eLanguage::Fr) + 1;
+    static constexpr int LanguageCount = static_cast<int>(std::size(AllLanguages));
 
     /// The one in the game settings.
     static eLanguage appLanguage();

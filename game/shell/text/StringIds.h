@@ -1,7 +1,6 @@
 #pragma once
 
-/// The languages, in the order of the string table's columns.
-enum class eLanguage { Kr, En, Jp, Cn, Tw, Vn, Th, Ru, Id, Ni, It, Pt, Tr, Hi, De, My, Es, Fr };
+#include "game/shell/text/Languages.h"
 
 /// The string ids that code names. Tables and templates give theirs as plain numbers.
 enum class eString {

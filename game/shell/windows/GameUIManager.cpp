@@ -27,6 +27,9 @@
 
 #include <algorithm>
 
+/// Never defined. Only a constant evaluation reaches it, and that fails the build, naming the opener and the window.
+void windowHasNoRowInTheCatalogue(std::string_view path);
+
 namespace {
 
 /// What a kind of window always gets, whatever its caller asks for.
@@ -90,9 +93,27 @@ constexpr WindowKind Catalogue[] = {
     {eWindow::UpgradeWindow, Overlay | NoBlur},
 };
 
-void applyTraits(std::string_view path, UIGameWindowCreateData& options)
+consteval unsigned traitsOf(std::string_view path)
 {
-    const unsigned traits = std::ranges::find(Catalogue, path, &WindowKind::path)->traits;
+    for (const WindowKind& kind : Catalogue)
+        if (kind.path == path)
+            return kind.traits;
+    windowHasNoRowInTheCatalogue(path);
+    return Plain;
+}
+
+/// A window of the catalogue. Only a path with a row converts to it, so an opener of a window without one does not
+/// compile.
+struct ListedWindow {
+    consteval ListedWindow(const char* path) : path(path), traits(traitsOf(path)) {}
+
+    const char* path;
+    unsigned traits;
+};
+
+void applyTraits(const ListedWindow& window, UIGameWindowCreateData& options)
+{
+    const unsigned traits = window.traits;
     const auto force = [traits](Trait trait, bool& option, bool value) {
         if (traits & trait)
             option = value;
@@ -108,19 +129,19 @@ void applyTraits(std::string_view path, UIGameWindowCreateData& options)
 }
 
 template <class Options>
-Ref<UIGameWindow> openListed(const char* path, Options options)
+Ref<UIGameWindow> openListed(ListedWindow window, Options options)
 {
-    applyTraits(path, options);
-    return gameUI().tryOpenWindow(path, std::make_shared<Options>(std::move(options)));
+    applyTraits(window, options);
+    return gameUI().tryOpenWindow(window.path, std::make_shared<Options>(std::move(options)));
 }
 
 template <class Options>
-void openToast(const char* path, Options options, std::string desc, Action closeCallback, float closeDelay)
+void openToast(ListedWindow window, Options options, std::string desc, Action closeCallback, float closeDelay)
 {
     options.desc = std::move(desc);
     options.closeCallback = std::move(closeCallback);
     options.closeDelay = closeDelay;
-    openListed(path, std::move(options));
+    openListed(window, std::move(options));
 }
 
 } // namespace

@@ -147,11 +147,10 @@ void UISlotSelector::move(float offsetY, bool isChangeLast)
 
 void UISlotSelector::giveNextItem(UISlotSelectorNode& node)
 {
-    // Also the node's own item is skipped, so that the node shows another symbol.
-    Ref<UISlotSelectorNodeItem> item = m_nodeItemBuffer.pop();
-    while (item->object().isActiveSelf())
-        item = m_nodeItemBuffer.pop();
-    node.setItem(item);
+    // Also the node's own item is passed over, so that the node shows another symbol. Should every item be shown, the
+    // node keeps its own.
+    if (const Ref<UISlotSelectorNodeItem> item = m_nodeItemBuffer.popHidden())
+        node.setItem(item);
 }
 
 void UISlotSelectorSample::describe(Fields& fields)

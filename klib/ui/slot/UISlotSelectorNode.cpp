@@ -51,4 +51,12 @@ Ref<UISlotSelectorNodeItem> UISlotSelectorNodeItemBuffer::pop()
     return m_nodeItems[std::exchange(m_popIndex, (m_popIndex + 1) % m_nodeItems.size())];
 }
 
+Ref<UISlotSelectorNodeItem> UISlotSelectorNodeItemBuffer::popHidden()
+{
+    for (size_t tries = 0; tries < m_nodeItems.size(); ++tries)
+        if (Ref<UISlotSelectorNodeItem> item = pop(); !item->object().isActiveSelf())
+            return item;
+    return nullptr;
+}
+
 } // namespace KLib

@@ -39,6 +39,8 @@ public:
                        int bufferCount);
     /// Null when there are none.
     Ref<UISlotSelectorNodeItem> pop();
+    /// The next item that no slot shows, looking once round the pool; null when every item is shown.
+    Ref<UISlotSelectorNodeItem> popHidden();
 
 private:
     size_t m_popIndex = 0;

@@ -203,6 +203,13 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsFileAndField)
                             "Dir/Bad.json: A: Probe.sped: unknown field"));
     EXPECT_THAT([] { Template::define("Loop", R"({"extends": "Loop"})"); },
                 testing::ThrowsMessage<FieldError>(HasSubstr("Loop.json")));
+    // A path reaches into the children that are there; a mistyped one makes no new child.
+    Template::define("Body", R"({"children": {"Skeleton": {"children": {"body": {}}}}})");
+    EXPECT_THAT(
+        [] { Template::define("Bent", R"({"extends": "Body", "children": {"Skeleton/bdy": {}}})"); },
+        testing::ThrowsMessage<FieldError>(HasSubstr("Bent.json: children.Skeleton/bdy: there is no child \"bdy\"")));
+    EXPECT_TRUE(
+        Template::define("Finned", R"({"extends": "Body", "children": {"Skeleton": {"children": {"fin": {}}}}})"));
 }
 
 TEST_F(SceneTest, ASceneLoadWaitsForTheFrameEndAndSparesKeptObjects)

@@ -64,6 +64,12 @@ TEST(StartRefusal, ShowsNoBoxThatNobodyWouldSee)
         setAll(environment);
         EXPECT_FALSE(canShowMessageBox()) << testing::PrintToString(environment);
     }
+    setAll(none);
+    int asked = 0;
+    testing::internal::CaptureStderr();
+    sayWhyNotStarted("lurewick", "Lurewick", "No display.", [&] { return ++asked, false; });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "lurewick: No display.\n");
+    EXPECT_EQ(asked, 1) << "The box is shown only where a display would show it";
     setAll(before);
 }
 

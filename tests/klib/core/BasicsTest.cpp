@@ -4,7 +4,12 @@
 #include "tests/klib/KLibTest.h"
 
 using namespace KLib;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -23,6 +28,18 @@ struct Errand : Msg {
     void action() override { work(); }
 
     Action work;
+};
+
+/// Holds a reference that its template may leave unmapped.
+class Mooring : public engine::Component {
+public:
+    void describe(engine::Fields& fields) override { fields("line", m_line); }
+
+private:
+    void whenCreated() override { Console::assertThat(m_line); }
+    void eachFrame() override { m_line->setActive(true); }
+
+    engine::Ref<engine::Object> m_line;
 };
 
 using ConsoleTest = KLibTest;
@@ -47,9 +64,23 @@ TEST_F(ConsoleTest, FiltersByLevelAndFormatsOnlyWithArguments)
 TEST_F(ConsoleTest, AssertionsOnlyLogAndExceptionsPassAnyLevel)
 {
     EXPECT_TRUE(Console::assertThat(spawn("{}")));
+    const std::string here = std::string(__FILE__).substr(std::string(__FILE__).rfind("tests/klib/"));
     EXPECT_FALSE(Console::assertThat(Ref<Object>()));
+    const int line = __LINE__ - 1;
     EXPECT_FALSE(Console::assertThat(false, "row {0}", 3));
-    EXPECT_THAT(takeErrors(), ElementsAre("Assertion failed:", "Assertion failed: row 3"));
+    const auto at = [&](int offset) { return format("({0}:{1}, ", here, line + offset); };
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("Assertion failed: " + at(0)), HasSubstr("TestBody()")),
+                                          StartsWith("Assertion failed: row 3 " + at(2))));
+
+    // A component's field that its template leaves unmapped names the class, the field and the object.
+    engine::registerComponent<Mooring>("Mooring");
+    spawn(R"({"children": {"Buoy": {"Mooring": {}}}})");
+    runFrames();
+    EXPECT_THAT(
+        takeErrors(),
+        AllOf(Contains(AllOf(HasSubstr("Assertion failed: Mooring.line of "), HasSubstr("/Buoy is not set ("),
+                             HasSubstr("Mooring::whenCreated()"))),
+              Contains(AllOf(HasSubstr("Used a null Ref<engine::Object>: Mooring.line of "), EndsWith("/Buoy")))));
 
     Console::setLevel(Console::eLevel::Off);
     Console::assertThat(false);

@@ -141,7 +141,8 @@ TEST_F(TableTest, KeepsEncryptedRowsInLoadOrder)
     EXPECT_EQ(table.findRow([](const BaitRow& row) { return row.price == 1; })->id, 2);
 
     EXPECT_EQ(tables.getRow<BaitRow>(1, 0), nullptr);
-    EXPECT_THAT(takeErrors(), ElementsAre("Assertion failed: row 0", "Failed BaitTable getRow(), 0 is not found"));
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith("Assertion failed: row 0 ("),
+                                          "Failed BaitTable getRow(), 0 is not found"));
     EXPECT_THROW(tables.existRow(9, 5), std::out_of_range);
     EXPECT_THROW(tables.loadTable<BaitTable>(1, "Bait", Iv, Key), std::invalid_argument);
 }

@@ -200,7 +200,7 @@ TEST_F(SelectionTest, AListThatJustFitsStaysAtTheTop)
 
 TEST_F(SelectionTest, TheReelStopsWithTheWinnerInTheMiddleAtAnyFrameRate)
 {
-    Template::define("Test/Symbol", R"({"TestSymbol": {}})");
+    const Template symbol = Template::define("Test/Symbol", R"({"TestSymbol": {}})");
     Template::define("Test/Node", R"({"Widget": {"size": [100, 100]}, "UISlotSelectorNode": {}})");
     const Ref<UISlotSelector> reel = spawnUi<UISlotSelector>(R"({
         "UISlotSelector": {"maskNodeList": ["A", "B", "C", "D", "E"], "bufferCount": 5, "initA": 3000, "maxV": 2500,
@@ -229,7 +229,8 @@ TEST_F(SelectionTest, TheReelStopsWithTheWinnerInTheMiddleAtAnyFrameRate)
                 shown.emplace(node.get(), node->nodeItem().get());
         }
 
-        EXPECT_GT(shown.size(), 5u);
+        // Each of the 2500 * 0.5 / 100 pitches run at full speed brings the slot that wraps a symbol new to it.
+        EXPECT_GE(shown.size(), 5u + 12);
         EXPECT_TRUE(spin->isInteractable());
         EXPECT_EQ(reel->selectNode()->object().localPosition().y, 0);
         EXPECT_TRUE(reel->selectNode()->nodeItem().as<Symbol>()->isWinner);
@@ -242,6 +243,13 @@ TEST_F(SelectionTest, TheReelStopsWithTheWinnerInTheMiddleAtAnyFrameRate)
         ASSERT_EQ(heights.size(), 5u);
         EXPECT_EQ(*heights.rbegin() - *heights.begin(), 400);
     }
+
+    UISlotSelectorNodeItemBuffer pool;
+    pool.makeNodeItems(
+        reel->object(), [&] { return symbol.instantiate<UISlotSelectorNodeItem>(); }, 2);
+    for (int shown = 0; shown < 2; ++shown)
+        pool.popHidden()->object().setActive(true);
+    EXPECT_FALSE(pool.popHidden()) << "A pool whose items are all shown hands out none";
 }
 
 } // namespace

@@ -266,7 +266,10 @@ TEST_F(WindowTest, MessageBoxesOpenOnTheirOwnCanvas)
     EXPECT_EQ(open("B")->object().parent(), canvas());
 
     m_ui.initialize("RootCanvas", "");
-    EXPECT_THAT(takeErrors(), ElementsAre("Assertion failed: messageBoxCanvasTag is null", "Failed find tag "));
+    EXPECT_THAT(
+        takeErrors(),
+        ElementsAre(testing::StartsWith("Assertion failed: messageBoxCanvasTag is null (klib/ui/window/UIManager.cpp:"),
+                    "Failed find tag "));
     EXPECT_EQ(open("C", [](auto& data) { data.isMessageBox = true; })->object().parent(), canvas());
 }
 
