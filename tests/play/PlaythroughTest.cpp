@@ -106,10 +106,15 @@ TEST_F(LongPlaythrough, EveryFishAndDecorationCanBeLanded)
     game().restart();
     await("the saves to be read", [] { return user().isInitialized(); });
 
+    double longest = 0;
+    std::string slowest;
     const auto landAll = [&](std::vector<int> FishRow::*habitats, int mapId) {
         for (const FishRow* fish : tableOf<FishTable>().rows())
             if (std::ranges::count(fish->*habitats, mapId)) {
+                const double start = game().playedSeconds();
                 EXPECT_TRUE(m_angler.hunt(fish->id, 9 * Minute)) << fish->spriteName;
+                if (game().playedSeconds() - start > longest)
+                    std::tie(longest, slowest) = std::pair(game().playedSeconds() - start, fish->spriteName);
             }
     };
     for (const MapRow* map : tableOf<MapTable>().rows()) {
@@ -122,6 +127,8 @@ TEST_F(LongPlaythrough, EveryFishAndDecorationCanBeLanded)
         landAll(&FishRow::habitatEventMapIds, user().userEventMap().curEventMapId);
     }
 
+    std::cout << format("Hunted for {0}, the longest {1} for {2}\n", clockOf(game().playedSeconds()), clockOf(longest),
+                        slowest);
     EXPECT_EQ(user().userCatalog().fishCount(), user().userCatalog().maxFishCount());
     EXPECT_EQ(user().userCatalog().decoCount(), user().userCatalog().maxDecoCount());
 }

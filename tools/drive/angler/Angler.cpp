@@ -76,6 +76,15 @@ bool isEarned(const NormalSummonRow& summon)
     return count >= needed && summon.mapId == user().userMap().curMapId();
 }
 
+/// The summon that brings a fish on the present map; null for a fish that is always there.
+const NormalSummonRow* summonOn(const FishRow& fish)
+{
+    for (const NormalSummonRow* row : tableOf<NormalSummonTable>().rows())
+        if (fishOf(*row).id == fish.id && row->mapId == user().userMap().curMapId())
+            return row;
+    return nullptr;
+}
+
 const OptionItemRow* strongestItem(eAbilityType ability, float most, std::int64_t budget)
 {
     const OptionItemRow* best = nullptr;
@@ -87,11 +96,12 @@ const OptionItemRow* strongestItem(eAbilityType ability, float most, std::int64_
     return best;
 }
 
-/// The shop's bait for a fish, if that is cheap enough to be worth it.
-const OptionItemRow* shopBaitFor(const FishRow& fish)
+/// The shop's bait for a fish, if it costs up to `budget`: by default, if it is cheap enough to be worth it.
+const OptionItemRow* shopBaitFor(const FishRow& fish, std::optional<std::int64_t> budget = {})
 {
     const auto grade = static_cast<float>(gradeOf(fish.eSizeType) - 1);
-    const OptionItemRow* bait = strongestItem(eAbilityType::BaitGrade, grade, static_cast<int>(fish.price * BaitShare));
+    const OptionItemRow* bait = strongestItem(eAbilityType::BaitGrade, grade,
+                                              budget.value_or(static_cast<std::int64_t>(fish.price * BaitShare)));
     return bait && bait->abilityValue == grade ? bait : nullptr;
 }
 
@@ -159,15 +169,23 @@ void Angler::playTurn()
 bool Angler::hunt(int fishId, double limit)
 {
     const FishRow& quarry = rowOf<FishRow>(fishId);
+    const NormalSummonRow* summons = summonOn(quarry);
     const double deadline = m_game.playedSeconds() + limit;
     for (m_hands.returnToSea(); !user().userCatalog().containFish(fishId); m_hands.returnToSea()) {
         if (m_game.playedSeconds() > deadline)
             return false;
         if (user().userCarry().count() >= user().userStatus().maxCarry())
             sell();
-        // A summoned fish stays only for a while, so the bait that it takes is made ready first.
-        if (baitFor(quarry, 1))
-            summon(quarry);
+        const bool isAway = summons && SummonManager::instance().curSummonedId() != summons->summonLinkId;
+        // A summon that has run out is earned again by catching the fish that it asks for.
+        if (isAway && !isEarned(*summons)) {
+            fishFor(rowOf<FishRow>(summons->conditionFishLinkId));
+            continue;
+        }
+        // The book is worth any bait: a stock of it spares a climb after each cast that another fish spoils, and a
+        // summoned fish stays only for a while, so the bait is made ready first.
+        if (baitFor(quarry, BaitsAtATime, user().userCurrency().gold()) && isAway)
+            m_errands.summon(*summons);
         fishFor(quarry);
     }
     return true;
@@ -272,8 +290,14 @@ void Angler::fishFor(const FishRow& quarry)
     rig(eAbilityType::BaitGuard, static_cast<float>(gradeOf(quarry.eSizeType) - 1), budget, 1);
     rig(eAbilityType::HideBait, 99, budget, 1);
     rig(eAbilityType::Sinker, 99, budget, 1);
-    // Its bait may have cost a whole climb, so no other fish may have the last bite.
-    keep(cast(only(quarry), [&quarry](const FishRow& fish) { return fish.id == quarry.id; }));
+    // A bait that cost a whole climb is kept from every other fish. Any other bait is lost to whatever nibbled at it
+    // once the hook is reeled away, so a fish that takes it may as well be landed: it is then out of the way until it
+    // comes back.
+    const UserStatus& status = user().userStatus();
+    const bool isClimbed =
+        status.eBaitSize() > status.eDefaultBaitSize() && !user().userOptionItem().isEquip(eAbilityType::BaitGrade);
+    const FishFilter onlyQuarry = [&quarry](const FishRow& fish) { return fish.id == quarry.id; };
+    keep(cast(only(quarry), isClimbed ? onlyQuarry : FishFilter(canLand)));
 }
 
 void Angler::rig(eAbilityType ability, float most, int budget, int count)
@@ -288,11 +312,11 @@ void Angler::rig(eAbilityType ability, float most, int budget, int count)
     }
 }
 
-bool Angler::baitFor(const FishRow& quarry, int count)
+bool Angler::baitFor(const FishRow& quarry, int count, std::optional<std::int64_t> budget)
 {
     if (baitTempts(quarry))
         return true;
-    const OptionItemRow* bait = shopBaitFor(quarry);
+    const OptionItemRow* bait = shopBaitFor(quarry, budget);
     if (!bait)
         return false;
     if (!user().userCurrency().canDecreaseGold(bait->price))

@@ -27,8 +27,8 @@ public:
     /// The last ground's boss is in the book.
     static bool hasFinished();
 
-    /// Goes after one kind of fish on the present map with the best tackle that it can pay for, and summons it if need
-    /// be. False when `limit` seconds pass first.
+    /// Goes after one kind of fish on the present map with the best tackle that it can pay for, and summons it, and
+    /// earns the summon again, as often as need be. False when `limit` seconds pass first.
     bool hunt(int fishId, double limit);
     void travelTo(int mapId);
     void enterEventMap();
@@ -50,8 +50,8 @@ private:
     void fishFor(const FishRow& quarry);
     /// Puts the strongest item of an ability on the hook that is no stronger than `most` and costs up to `budget`.
     void rig(eAbilityType ability, float most, int budget, int count);
-    /// Buys a bait for the quarry if that pays. False when one has to be caught.
-    bool baitFor(const FishRow& quarry, int count);
+    /// Buys a bait for the quarry if that pays, or if it costs up to `budget`. False when one has to be caught.
+    bool baitFor(const FishRow& quarry, int count, std::optional<std::int64_t> budget = {});
     void catchBaitFor(const FishRow& quarry);
 
     /// Makes the best cast that there is, and returns the catch, whose window is then open. The bait's last bite is
