@@ -1,4 +1,4 @@
-#include "tools/drive/angler/Angler.h"
+#include "tools/drive/autopilot/Autopilot.h"
 
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
@@ -21,7 +21,7 @@ constexpr double Patience = 20;
 /// Tackle is bought for a fish when it costs no more than this share of the fish's price.
 constexpr float BaitShare = 0.3f, ExtraShare = 0.06f;
 constexpr int BaitsAtATime = 8;
-/// Trophies a second that a cast must promise before the angler gives up fishing for gold to try it.
+/// Trophies a second that a cast must promise before the autopilot gives up fishing for gold to try it.
 constexpr float FairChance = 0.003f;
 
 User& user()
@@ -130,12 +130,12 @@ bool isBaitInDanger(const FishFilter& welcome)
 
 } // namespace
 
-bool Angler::hasFinished()
+bool Autopilot::hasFinished()
 {
     return user().userCatalog().containFish(tableOf<BossQuestTable>().rows().back()->fishId);
 }
 
-bool Angler::playUntil(const std::function<bool()>& isDone, double limit)
+bool Autopilot::playUntil(const std::function<bool()>& isDone, double limit)
 {
     const double deadline = m_game.playedSeconds() + limit;
     for (m_hands.returnToSea(); !isDone(); m_hands.returnToSea()) {
@@ -146,7 +146,7 @@ bool Angler::playUntil(const std::function<bool()>& isDone, double limit)
     return true;
 }
 
-void Angler::playTurn()
+void Autopilot::playTurn()
 {
     m_errands.openChests();
     for (const BossQuestRow* boss : tableOf<BossQuestTable>().rows())
@@ -166,7 +166,7 @@ void Angler::playTurn()
         fishForGold();
 }
 
-bool Angler::hunt(int fishId, double limit)
+bool Autopilot::hunt(int fishId, double limit)
 {
     const FishRow& quarry = rowOf<FishRow>(fishId);
     const NormalSummonRow* summons = summonOn(quarry);
@@ -191,7 +191,7 @@ bool Angler::hunt(int fishId, double limit)
     return true;
 }
 
-void Angler::travelTo(int mapId)
+void Autopilot::travelTo(int mapId)
 {
     m_hands.returnToSea();
     m_errands.travelTo(mapId);
@@ -199,14 +199,14 @@ void Angler::travelTo(int mapId)
     note(Entry::Kind::Arrival, StringHelper::get(rowOf<MapRow>(mapId).mapNameId));
 }
 
-void Angler::enterEventMap()
+void Autopilot::enterEventMap()
 {
     m_hands.returnToSea();
     m_errands.enterEventMap();
     m_hands.returnToSea();
 }
 
-void Angler::summon(const FishRow& fish)
+void Autopilot::summon(const FishRow& fish)
 {
     for (const NormalSummonRow* row : tableOf<NormalSummonTable>().rows())
         if (fishOf(*row).id == fish.id && isEarned(*row) && !SummonManager::instance().isCurSummoned())
@@ -214,7 +214,7 @@ void Angler::summon(const FishRow& fish)
     m_hands.returnToSea();
 }
 
-void Angler::goShopping()
+void Autopilot::goShopping()
 {
     const UserCarry& hold = user().userCarry();
     const auto canPay = [](const std::optional<Purchase>& wish, int more) {
@@ -233,7 +233,7 @@ void Angler::goShopping()
     }
 }
 
-std::optional<Purchase> Angler::nextWish() const
+std::optional<Purchase> Autopilot::nextWish() const
 {
     // By Purchase::Kind: how much dearer than a line it may be and still come first.
     constexpr float keenness[] = {2, 1, 0.6f, 4, 3};
@@ -248,7 +248,7 @@ std::optional<Purchase> Angler::nextWish() const
     });
 }
 
-void Angler::sell()
+void Autopilot::sell()
 {
     const std::int64_t before = user().userCurrency().gold();
     m_errands.sellCatch();
@@ -256,7 +256,7 @@ void Angler::sell()
         note(Entry::Kind::Sale, "the catch", takings);
 }
 
-const FishRow* Angler::trophy() const
+const FishRow* Autopilot::trophy() const
 {
     std::vector<int> candidates;
     if (const SummonRow* summoned = tryRowOf<SummonRow>(SummonManager::instance().curSummonedId()))
@@ -271,7 +271,7 @@ const FishRow* Angler::trophy() const
     return nullptr;
 }
 
-void Angler::fishForGold()
+void Autopilot::fishForGold()
 {
     const std::optional<CastPlan> plan = planCast(priceLessBait, m_badSpots);
     if (plan && isTutorialCompleted(eTutorial::Carry)) {
@@ -282,7 +282,7 @@ void Angler::fishForGold()
     keep(cast([](const FishRow& fish) { return canLand(fish) ? static_cast<float>(fish.price) : 0.f; }));
 }
 
-void Angler::fishFor(const FishRow& quarry)
+void Autopilot::fishFor(const FishRow& quarry)
 {
     if (!baitFor(quarry, 1))
         return catchBaitFor(quarry);
@@ -300,7 +300,7 @@ void Angler::fishFor(const FishRow& quarry)
     keep(cast(only(quarry), isClimbed ? onlyQuarry : FishFilter(canLand)));
 }
 
-void Angler::rig(eAbilityType ability, float most, int budget, int count)
+void Autopilot::rig(eAbilityType ability, float most, int budget, int count)
 {
     const std::int64_t gold = user().userCurrency().gold();
     UserOptionItem& box = user().userOptionItem();
@@ -312,7 +312,7 @@ void Angler::rig(eAbilityType ability, float most, int budget, int count)
     }
 }
 
-bool Angler::baitFor(const FishRow& quarry, int count, std::optional<std::int64_t> budget)
+bool Autopilot::baitFor(const FishRow& quarry, int count, std::optional<std::int64_t> budget)
 {
     if (baitTempts(quarry))
         return true;
@@ -325,7 +325,7 @@ bool Angler::baitFor(const FishRow& quarry, int count, std::optional<std::int64_
     return baitTempts(quarry);
 }
 
-void Angler::catchBaitFor(const FishRow& quarry)
+void Autopilot::catchBaitFor(const FishRow& quarry)
 {
     const auto isNextRung = [](const FishRow& fish) {
         return fish.fishType == eFishType::Fish && canLand(fish) && fish.eSizeType > user().userStatus().eBaitSize();
@@ -338,7 +338,7 @@ void Angler::catchBaitFor(const FishRow& quarry)
     note(Entry::Kind::Bait, StringHelper::get(fish->nameId));
 }
 
-void Angler::keep(const FishRow* fish)
+void Autopilot::keep(const FishRow* fish)
 {
     if (!fish)
         return;
@@ -347,7 +347,7 @@ void Angler::keep(const FishRow* fish)
     note(isBoss ? Entry::Kind::Boss : Entry::Kind::Catch, StringHelper::get(fish->nameId), fish->price);
 }
 
-const FishRow* Angler::cast(const Appraisal& worth, FishFilter welcome)
+const FishRow* Autopilot::cast(const Appraisal& worth, FishFilter welcome)
 {
     if (!welcome)
         welcome = canLand;
@@ -386,7 +386,7 @@ const FishRow* Angler::cast(const Appraisal& worth, FishFilter welcome)
     return &rowOf<FishRow>(fish->tableId());
 }
 
-void Angler::awaitBite(const FishFilter& welcome)
+void Autopilot::awaitBite(const FishFilter& welcome)
 {
     double lastChange = m_game.playedSeconds();
     int baitHp = 0;
@@ -402,13 +402,13 @@ void Angler::awaitBite(const FishFilter& welcome)
     }
 }
 
-void Angler::reelUntil(const std::function<bool()>& isDone)
+void Autopilot::reelUntil(const std::function<bool()>& isDone)
 {
     const auto isOver = [&] { return !isFishing() || isDone(); };
     const double deadline = m_game.playedSeconds() + 120;
     while (!isOver()) {
         if (m_game.playedSeconds() > deadline)
-            throw std::runtime_error("The angler failed to reel in.");
+            throw std::runtime_error("The autopilot failed to reel in.");
         if (m_hands.followTutorial())
             continue;
         m_game.press(m_game.control("FishingButton"));
@@ -417,12 +417,12 @@ void Angler::reelUntil(const std::function<bool()>& isDone)
     }
 }
 
-bool Angler::isFishing() const
+bool Autopilot::isFishing() const
 {
     return PlayScene::current()->fishingMgr().getCurStateCase() == eFishingState::Reeling;
 }
 
-void Angler::note(Entry::Kind kind, std::string what, std::int64_t gold)
+void Autopilot::note(Entry::Kind kind, std::string what, std::int64_t gold)
 {
     m_diary.push_back({m_game.playedSeconds(), kind, std::move(what), gold});
     if (onEntry)

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "game/data/tables/TableTypes.h"
-#include "tools/drive/angler/CastPlan.h"
-#include "tools/drive/angler/Errands.h"
+#include "tools/drive/autopilot/CastPlan.h"
+#include "tools/drive/autopilot/Errands.h"
 
 /// A scripted player. It reads the world and the tables as a person reads the screen, but acts only by touches, and
 /// takes no rewarded ad and no store purchase. From whatever state the game is in, it fishes, sells, buys what it can
 /// afford, hunts each ground's boss and travels on. A step that cannot be done throws.
 ///
-///     Angler(driver).playUntil([] { return User::instance().userMap().curMapId() == 3; }, 2 * 3600);
-class Angler {
+///     Autopilot(driver).playUntil([] { return User::instance().userMap().curMapId() == 3; }, 2 * 3600);
+class Autopilot {
 public:
     struct Entry {
         enum class Kind { Catch, Bait, Miss, Sale, Purchase, Arrival, Boss };
@@ -20,7 +20,7 @@ public:
         std::int64_t gold;
     };
 
-    explicit Angler(Driver& game) : m_game(game), m_hands(game), m_errands(m_hands) {}
+    explicit Autopilot(Driver& game) : m_game(game), m_hands(game), m_errands(m_hands) {}
 
     /// Asks `isDone` between casts, with the boat at rest and no window open. False when `limit` seconds pass first.
     bool playUntil(const std::function<bool()>& isDone, double limit);
