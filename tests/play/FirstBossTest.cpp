@@ -13,8 +13,8 @@
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/Player.h"
 #include "tests/play/FishingTest.h"
-#include "tools/drive/angler/CastPlan.h"
-#include "tools/drive/angler/Errands.h"
+#include "tools/drive/autopilot/CastPlan.h"
+#include "tools/drive/autopilot/Errands.h"
 
 #include <regex>
 

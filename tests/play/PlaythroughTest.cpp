@@ -1,13 +1,13 @@
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "tests/play/PlayTest.h"
-#include "tools/drive/angler/Angler.h"
+#include "tools/drive/autopilot/Autopilot.h"
 
 #include <iostream>
 
 namespace {
 
-using Kind = Angler::Entry::Kind;
+using Kind = Autopilot::Entry::Kind;
 
 constexpr double Minute = 60, Hour = 60 * Minute;
 
@@ -25,7 +25,7 @@ std::string clockOf(double seconds)
 }
 
 /// Prints the timeline. LUREWICK_DIARY adds every cast and sale, for whoever tunes the tables.
-void printEntry(const Angler::Entry& entry)
+void printEntry(const Autopilot::Entry& entry)
 {
     const char* const verbs[] = {"caught", "baited with", "missed", "sold", "bought", "reached", "beat"};
     if (entry.kind >= Kind::Purchase || std::getenv("LUREWICK_DIARY"))
@@ -33,9 +33,9 @@ void printEntry(const Angler::Entry& entry)
                   << (entry.gold ? format(" ({0})", entry.gold) : "") << std::endl;
 }
 
-class AnglerTest : public PlayTest {
+class AutopilotTest : public PlayTest {
 protected:
-    AnglerTest() : PlayTest(seeded()) { m_angler.onEntry = printEntry; }
+    AutopilotTest() : PlayTest(seeded()) { m_autopilot.onEntry = printEntry; }
 
     void TearDown() override
     {
@@ -46,7 +46,7 @@ protected:
     std::vector<double> timesOf(Kind kind) const
     {
         std::vector<double> times;
-        for (const Angler::Entry& entry : m_angler.diary())
+        for (const Autopilot::Entry& entry : m_autopilot.diary())
             if (entry.kind == kind)
                 times.push_back(entry.seconds);
         return times;
@@ -54,19 +54,19 @@ protected:
 
     static User& user() { return User::instance(); }
 
-    Angler m_angler{game()};
+    Autopilot m_autopilot{game()};
 };
 
-TEST_F(AnglerTest, FollowsTheTutorialToAFirstSaleWithinFiveMinutes)
+TEST_F(AutopilotTest, FollowsTheTutorialToAFirstSaleWithinFiveMinutes)
 {
-    EXPECT_TRUE(m_angler.playUntil([&] { return !timesOf(Kind::Sale).empty(); }, 5 * Minute));
+    EXPECT_TRUE(m_autopilot.playUntil([&] { return !timesOf(Kind::Sale).empty(); }, 5 * Minute));
 }
 
-using LongPlaythrough = AnglerTest;
+using LongPlaythrough = AutopilotTest;
 
 TEST_F(LongPlaythrough, FromANewGameToTheLastBoss)
 {
-    ASSERT_TRUE(m_angler.playUntil(Angler::hasFinished, 8 * Hour));
+    ASSERT_TRUE(m_autopilot.playUntil(Autopilot::hasFinished, 8 * Hour));
     const double end = game().playedSeconds();
 
     std::vector<double> purchases = timesOf(Kind::Purchase);
@@ -106,22 +106,29 @@ TEST_F(LongPlaythrough, EveryFishAndDecorationCanBeLanded)
     game().restart();
     await("the saves to be read", [] { return user().isInitialized(); });
 
+    double longest = 0;
+    std::string slowest;
     const auto landAll = [&](std::vector<int> FishRow::*habitats, int mapId) {
         for (const FishRow* fish : tableOf<FishTable>().rows())
             if (std::ranges::count(fish->*habitats, mapId)) {
-                EXPECT_TRUE(m_angler.hunt(fish->id, 9 * Minute)) << fish->spriteName;
+                const double start = game().playedSeconds();
+                EXPECT_TRUE(m_autopilot.hunt(fish->id, 9 * Minute)) << fish->spriteName;
+                if (game().playedSeconds() - start > longest)
+                    std::tie(longest, slowest) = std::pair(game().playedSeconds() - start, fish->spriteName);
             }
     };
     for (const MapRow* map : tableOf<MapTable>().rows()) {
-        m_angler.travelTo(map->id);
+        m_autopilot.travelTo(map->id);
         landAll(&FishRow::habitatMapIds, map->id);
     }
     for (int day = 0; day < 7; ++day) {
         game().restart(24 * Hour);
-        m_angler.enterEventMap();
+        m_autopilot.enterEventMap();
         landAll(&FishRow::habitatEventMapIds, user().userEventMap().curEventMapId);
     }
 
+    std::cout << format("Hunted for {0}, the longest {1} for {2}\n", clockOf(game().playedSeconds()), clockOf(longest),
+                        slowest);
     EXPECT_EQ(user().userCatalog().fishCount(), user().userCatalog().maxFishCount());
     EXPECT_EQ(user().userCatalog().decoCount(), user().userCatalog().maxDecoCount());
 }

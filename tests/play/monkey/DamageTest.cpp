@@ -59,19 +59,22 @@ protected:
         monkey.getBackToCasting();
     }
 
-    /// Those that no longer read as they did are named in an error and kept aside.
-    void expectSpoiltRecordsAreKept(const StoredRecords& sound)
+    /// Those that no longer read as they did are named in an error and kept aside. Whether any was named.
+    bool expectSpoiltRecordsAreKept(const StoredRecords& sound)
     {
         const std::vector<std::string> errors = m_game->takeErrors();
+        bool wasAnyNamed = false;
         for (const auto& [key, found] : m_recordsAtStart) {
             const bool isNamed = std::ranges::any_of(
                 errors, [&](const std::string& it) { return it.starts_with("The saved record " + key + " "); });
             EXPECT_FALSE(isNamed && found == sound.at(key)) << key;
+            wasAnyNamed = wasAnyNamed || isNamed;
             if (isNamed) {
                 EXPECT_EQ(m_game->app().preferences().getString(key + ".unreadable"), found) << key;
             }
             EXPECT_NE(found, "") << key << " has vanished";
         }
+        return wasAnyNamed;
     }
 
     bool isKeptInAFile(const std::string& bytes) const
@@ -116,11 +119,13 @@ TEST_P(DamageTest, ADamagedPreferenceFileIsKeptOrStillRead)
     writeFileAtomically(file, bytes);
 
     start();
-    EXPECT_EQ(m_wasTold, fs::exists(file.string() + ".damaged-1"));
-    if (fs::exists(file.string() + ".damaged-1")) {
+    const bool isSetAside = fs::exists(file.string() + ".damaged-1");
+    if (isSetAside) {
         EXPECT_TRUE(isKeptInAFile(bytes));
     }
-    expectSpoiltRecordsAreKept(sound);
+    // A file that still opens may hold a record that no longer reads, which the player is told of too.
+    const bool wasRecordNamed = expectSpoiltRecordsAreKept(sound);
+    EXPECT_EQ(m_wasTold, isSetAside || wasRecordNamed);
     playOn();
 }
 

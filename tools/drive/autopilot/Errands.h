@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/drive/angler/Hands.h"
+#include "tools/drive/autopilot/Hands.h"
 
 struct BossQuestRow;
 struct NormalSummonRow;

@@ -20,7 +20,7 @@ struct CastPlan {
     float yield = 0;
 };
 
-/// What a catch would be worth to the angler; 0 for one that would only waste the bait.
+/// What a catch would be worth to the autopilot; 0 for one that would only waste the bait.
 using Appraisal = std::function<float(const FishRow&)>;
 using FishFilter = std::function<bool(const FishRow&)>;
 

@@ -1,4 +1,4 @@
-#include "tools/drive/angler/Angler.h"
+#include "tools/drive/autopilot/Autopilot.h"
 
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
@@ -21,7 +21,7 @@ constexpr double Patience = 20;
 /// Tackle is bought for a fish when it costs no more than this share of the fish's price.
 constexpr float BaitShare = 0.3f, ExtraShare = 0.06f;
 constexpr int BaitsAtATime = 8;
-/// Trophies a second that a cast must promise before the angler gives up fishing for gold to try it.
+/// Trophies a second that a cast must promise before the autopilot gives up fishing for gold to try it.
 constexpr float FairChance = 0.003f;
 
 User& user()
@@ -76,6 +76,15 @@ bool isEarned(const NormalSummonRow& summon)
     return count >= needed && summon.mapId == user().userMap().curMapId();
 }
 
+/// The summon that brings a fish on the present map; null for a fish that is always there.
+const NormalSummonRow* summonOn(const FishRow& fish)
+{
+    for (const NormalSummonRow* row : tableOf<NormalSummonTable>().rows())
+        if (fishOf(*row).id == fish.id && row->mapId == user().userMap().curMapId())
+            return row;
+    return nullptr;
+}
+
 const OptionItemRow* strongestItem(eAbilityType ability, float most, std::int64_t budget)
 {
     const OptionItemRow* best = nullptr;
@@ -87,11 +96,12 @@ const OptionItemRow* strongestItem(eAbilityType ability, float most, std::int64_
     return best;
 }
 
-/// The shop's bait for a fish, if that is cheap enough to be worth it.
-const OptionItemRow* shopBaitFor(const FishRow& fish)
+/// The shop's bait for a fish, if it costs up to `budget`: by default, if it is cheap enough to be worth it.
+const OptionItemRow* shopBaitFor(const FishRow& fish, std::optional<std::int64_t> budget = {})
 {
     const auto grade = static_cast<float>(gradeOf(fish.eSizeType) - 1);
-    const OptionItemRow* bait = strongestItem(eAbilityType::BaitGrade, grade, static_cast<int>(fish.price * BaitShare));
+    const OptionItemRow* bait = strongestItem(eAbilityType::BaitGrade, grade,
+                                              budget.value_or(static_cast<std::int64_t>(fish.price * BaitShare)));
     return bait && bait->abilityValue == grade ? bait : nullptr;
 }
 
@@ -120,12 +130,12 @@ bool isBaitInDanger(const FishFilter& welcome)
 
 } // namespace
 
-bool Angler::hasFinished()
+bool Autopilot::hasFinished()
 {
     return user().userCatalog().containFish(tableOf<BossQuestTable>().rows().back()->fishId);
 }
 
-bool Angler::playUntil(const std::function<bool()>& isDone, double limit)
+bool Autopilot::playUntil(const std::function<bool()>& isDone, double limit)
 {
     const double deadline = m_game.playedSeconds() + limit;
     for (m_hands.returnToSea(); !isDone(); m_hands.returnToSea()) {
@@ -136,7 +146,7 @@ bool Angler::playUntil(const std::function<bool()>& isDone, double limit)
     return true;
 }
 
-void Angler::playTurn()
+void Autopilot::playTurn()
 {
     m_errands.openChests();
     for (const BossQuestRow* boss : tableOf<BossQuestTable>().rows())
@@ -156,24 +166,32 @@ void Angler::playTurn()
         fishForGold();
 }
 
-bool Angler::hunt(int fishId, double limit)
+bool Autopilot::hunt(int fishId, double limit)
 {
     const FishRow& quarry = rowOf<FishRow>(fishId);
+    const NormalSummonRow* summons = summonOn(quarry);
     const double deadline = m_game.playedSeconds() + limit;
     for (m_hands.returnToSea(); !user().userCatalog().containFish(fishId); m_hands.returnToSea()) {
         if (m_game.playedSeconds() > deadline)
             return false;
         if (user().userCarry().count() >= user().userStatus().maxCarry())
             sell();
-        // A summoned fish stays only for a while, so the bait that it takes is made ready first.
-        if (baitFor(quarry, 1))
-            summon(quarry);
+        const bool isAway = summons && SummonManager::instance().curSummonedId() != summons->summonLinkId;
+        // A summon that has run out is earned again by catching the fish that it asks for.
+        if (isAway && !isEarned(*summons)) {
+            fishFor(rowOf<FishRow>(summons->conditionFishLinkId));
+            continue;
+        }
+        // The book is worth any bait: a stock of it spares a climb after each cast that another fish spoils, and a
+        // summoned fish stays only for a while, so the bait is made ready first.
+        if (baitFor(quarry, BaitsAtATime, user().userCurrency().gold()) && isAway)
+            m_errands.summon(*summons);
         fishFor(quarry);
     }
     return true;
 }
 
-void Angler::travelTo(int mapId)
+void Autopilot::travelTo(int mapId)
 {
     m_hands.returnToSea();
     m_errands.travelTo(mapId);
@@ -181,14 +199,14 @@ void Angler::travelTo(int mapId)
     note(Entry::Kind::Arrival, StringHelper::get(rowOf<MapRow>(mapId).mapNameId));
 }
 
-void Angler::enterEventMap()
+void Autopilot::enterEventMap()
 {
     m_hands.returnToSea();
     m_errands.enterEventMap();
     m_hands.returnToSea();
 }
 
-void Angler::summon(const FishRow& fish)
+void Autopilot::summon(const FishRow& fish)
 {
     for (const NormalSummonRow* row : tableOf<NormalSummonTable>().rows())
         if (fishOf(*row).id == fish.id && isEarned(*row) && !SummonManager::instance().isCurSummoned())
@@ -196,7 +214,7 @@ void Angler::summon(const FishRow& fish)
     m_hands.returnToSea();
 }
 
-void Angler::goShopping()
+void Autopilot::goShopping()
 {
     const UserCarry& hold = user().userCarry();
     const auto canPay = [](const std::optional<Purchase>& wish, int more) {
@@ -215,7 +233,7 @@ void Angler::goShopping()
     }
 }
 
-std::optional<Purchase> Angler::nextWish() const
+std::optional<Purchase> Autopilot::nextWish() const
 {
     // By Purchase::Kind: how much dearer than a line it may be and still come first.
     constexpr float keenness[] = {2, 1, 0.6f, 4, 3};
@@ -230,7 +248,7 @@ std::optional<Purchase> Angler::nextWish() const
     });
 }
 
-void Angler::sell()
+void Autopilot::sell()
 {
     const std::int64_t before = user().userCurrency().gold();
     m_errands.sellCatch();
@@ -238,7 +256,7 @@ void Angler::sell()
         note(Entry::Kind::Sale, "the catch", takings);
 }
 
-const FishRow* Angler::trophy() const
+const FishRow* Autopilot::trophy() const
 {
     std::vector<int> candidates;
     if (const SummonRow* summoned = tryRowOf<SummonRow>(SummonManager::instance().curSummonedId()))
@@ -253,7 +271,7 @@ const FishRow* Angler::trophy() const
     return nullptr;
 }
 
-void Angler::fishForGold()
+void Autopilot::fishForGold()
 {
     const std::optional<CastPlan> plan = planCast(priceLessBait, m_badSpots);
     if (plan && isTutorialCompleted(eTutorial::Carry)) {
@@ -264,7 +282,7 @@ void Angler::fishForGold()
     keep(cast([](const FishRow& fish) { return canLand(fish) ? static_cast<float>(fish.price) : 0.f; }));
 }
 
-void Angler::fishFor(const FishRow& quarry)
+void Autopilot::fishFor(const FishRow& quarry)
 {
     if (!baitFor(quarry, 1))
         return catchBaitFor(quarry);
@@ -272,11 +290,17 @@ void Angler::fishFor(const FishRow& quarry)
     rig(eAbilityType::BaitGuard, static_cast<float>(gradeOf(quarry.eSizeType) - 1), budget, 1);
     rig(eAbilityType::HideBait, 99, budget, 1);
     rig(eAbilityType::Sinker, 99, budget, 1);
-    // Its bait may have cost a whole climb, so no other fish may have the last bite.
-    keep(cast(only(quarry), [&quarry](const FishRow& fish) { return fish.id == quarry.id; }));
+    // A bait that cost a whole climb is kept from every other fish. Any other bait is lost to whatever nibbled at it
+    // once the hook is reeled away, so a fish that takes it may as well be landed: it is then out of the way until it
+    // comes back.
+    const UserStatus& status = user().userStatus();
+    const bool isClimbed =
+        status.eBaitSize() > status.eDefaultBaitSize() && !user().userOptionItem().isEquip(eAbilityType::BaitGrade);
+    const FishFilter onlyQuarry = [&quarry](const FishRow& fish) { return fish.id == quarry.id; };
+    keep(cast(only(quarry), isClimbed ? onlyQuarry : FishFilter(canLand)));
 }
 
-void Angler::rig(eAbilityType ability, float most, int budget, int count)
+void Autopilot::rig(eAbilityType ability, float most, int budget, int count)
 {
     const std::int64_t gold = user().userCurrency().gold();
     UserOptionItem& box = user().userOptionItem();
@@ -288,11 +312,11 @@ void Angler::rig(eAbilityType ability, float most, int budget, int count)
     }
 }
 
-bool Angler::baitFor(const FishRow& quarry, int count)
+bool Autopilot::baitFor(const FishRow& quarry, int count, std::optional<std::int64_t> budget)
 {
     if (baitTempts(quarry))
         return true;
-    const OptionItemRow* bait = shopBaitFor(quarry);
+    const OptionItemRow* bait = shopBaitFor(quarry, budget);
     if (!bait)
         return false;
     if (!user().userCurrency().canDecreaseGold(bait->price))
@@ -301,7 +325,7 @@ bool Angler::baitFor(const FishRow& quarry, int count)
     return baitTempts(quarry);
 }
 
-void Angler::catchBaitFor(const FishRow& quarry)
+void Autopilot::catchBaitFor(const FishRow& quarry)
 {
     const auto isNextRung = [](const FishRow& fish) {
         return fish.fishType == eFishType::Fish && canLand(fish) && fish.eSizeType > user().userStatus().eBaitSize();
@@ -314,7 +338,7 @@ void Angler::catchBaitFor(const FishRow& quarry)
     note(Entry::Kind::Bait, StringHelper::get(fish->nameId));
 }
 
-void Angler::keep(const FishRow* fish)
+void Autopilot::keep(const FishRow* fish)
 {
     if (!fish)
         return;
@@ -323,7 +347,7 @@ void Angler::keep(const FishRow* fish)
     note(isBoss ? Entry::Kind::Boss : Entry::Kind::Catch, StringHelper::get(fish->nameId), fish->price);
 }
 
-const FishRow* Angler::cast(const Appraisal& worth, FishFilter welcome)
+const FishRow* Autopilot::cast(const Appraisal& worth, FishFilter welcome)
 {
     if (!welcome)
         welcome = canLand;
@@ -362,7 +386,7 @@ const FishRow* Angler::cast(const Appraisal& worth, FishFilter welcome)
     return &rowOf<FishRow>(fish->tableId());
 }
 
-void Angler::awaitBite(const FishFilter& welcome)
+void Autopilot::awaitBite(const FishFilter& welcome)
 {
     double lastChange = m_game.playedSeconds();
     int baitHp = 0;
@@ -378,13 +402,13 @@ void Angler::awaitBite(const FishFilter& welcome)
     }
 }
 
-void Angler::reelUntil(const std::function<bool()>& isDone)
+void Autopilot::reelUntil(const std::function<bool()>& isDone)
 {
     const auto isOver = [&] { return !isFishing() || isDone(); };
     const double deadline = m_game.playedSeconds() + 120;
     while (!isOver()) {
         if (m_game.playedSeconds() > deadline)
-            throw std::runtime_error("The angler failed to reel in.");
+            throw std::runtime_error("The autopilot failed to reel in.");
         if (m_hands.followTutorial())
             continue;
         m_game.press(m_game.control("FishingButton"));
@@ -393,12 +417,12 @@ void Angler::reelUntil(const std::function<bool()>& isDone)
     }
 }
 
-bool Angler::isFishing() const
+bool Autopilot::isFishing() const
 {
     return PlayScene::current()->fishingMgr().getCurStateCase() == eFishingState::Reeling;
 }
 
-void Angler::note(Entry::Kind kind, std::string what, std::int64_t gold)
+void Autopilot::note(Entry::Kind kind, std::string what, std::int64_t gold)
 {
     m_diary.push_back({m_game.playedSeconds(), kind, std::move(what), gold});
     if (onEntry)

@@ -1,4 +1,4 @@
-#include "tools/drive/angler/Hands.h"
+#include "tools/drive/autopilot/Hands.h"
 
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Stage.h"
@@ -96,7 +96,7 @@ void Hands::pursue(const std::string& goal, const std::function<bool()>& isReach
     const double deadline = m_game.playedSeconds() + Patience;
     while (!isReached()) {
         if (m_game.playedSeconds() > deadline)
-            throw std::runtime_error("The angler failed to " + goal + ".");
+            throw std::runtime_error("The autopilot failed to " + goal + ".");
         if (!tap("AdCard/CloseButton") && !followTutorial() && !advance(route))
             dismiss(topWindow());
         m_game.wait(Beat);

@@ -1,4 +1,4 @@
-#include "tools/drive/angler/CastPlan.h"
+#include "tools/drive/autopilot/CastPlan.h"
 
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"

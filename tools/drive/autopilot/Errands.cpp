@@ -1,4 +1,4 @@
-#include "tools/drive/angler/Errands.h"
+#include "tools/drive/autopilot/Errands.h"
 
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
