@@ -72,7 +72,8 @@ struct ReachableControl {
 
 /// Every responsive control that is not wholly covered, masked or off the screen, in drawing order.
 std::vector<ReachableControl> reachableControls();
-/// The labels with a text that are drawn somewhere on the screen, in drawing order.
+/// The labels with a text that are drawn somewhere on the screen, in drawing order. What is drawn over them is not
+/// weighed: a label under an opaque panel of a higher canvas is still among them.
 std::vector<Ref<Label>> visibleLabels();
 std::vector<std::string> visibleTexts();
 

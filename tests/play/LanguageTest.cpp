@@ -6,6 +6,7 @@
 #include "game/data/tables/GearTables.h"
 #include "game/data/tables/GoalTables.h"
 #include "game/data/tables/MapTables.h"
+#include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/text/StringHelper.h"
 #include "tests/play/PlayTest.h"
@@ -15,6 +16,8 @@
 
 #include <fstream>
 #include <set>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -45,13 +48,26 @@ std::map<std::string, Family> listFamilies()
         {"toasts with a picture", textsOf({MsgGetLoginBonus})},
         {"toasts with an item", textsOf({ChangeEquipped})},
         {"questions", textsOf({MsgAskSave, MsgAskQuit, MsgAskLoadRestore, MsgSaveRestoredFromBackup, MsgSavePartlyRead,
-                               MsgSaveLostNewGame})},
+                               MsgSaveLostNewGame, MsgSaveRestoredWhenMissing, MsgSavePartlyReadCopyDamaged,
+                               MsgSaveLostCopyDamaged})},
+        {"save problems", textsOf({MsgCannotSaveDiskFull, MsgCannotSave, MsgSavingWorksAgain})},
         {"warnings", textsOf({MsgSummon, MsgSkipTutorial, MsgSummonCancle})},
         {"tips", textsOf({4124, 4125, 4126, 4127, 4128, TipRod, TipReel, TipFishLine})},
         {"limits", textsOf({NoMoreMove, NoMoreBoatMove})},
         {"shouts", textsOf({ChestFull, Success, MsgRunAway})},
     };
     families["questions"].insert(StringHelper::get(MsgAskLoad, "2030-12-28 20:48:00"));
+    // The notice of a damaged save names the parts of the game that it had to take from the backup or start over: at
+    // most all of them, and some of each kind after a start that took the whole file from the backup.
+    std::string parts;
+    for (int part = static_cast<int>(SavedGold); part <= static_cast<int>(SavedSettings); ++part)
+        parts += (parts.empty() ? "" : ", ") + StringHelper::get(part);
+    const std::string someParts = StringHelper::get(SavedBoatsAndCrew) + ", " + StringHelper::get(SavedHold);
+    families["questions"].insert(
+        {StringHelper::get(MsgRecordsFromBackup, parts), StringHelper::get(MsgRecordsReset, parts),
+         StringHelper::get(MsgSaveRestoredWhenMissing) + "\n\n" + StringHelper::get(MsgRecordsReset, someParts),
+         StringHelper::get(MsgRecordsFromBackup, someParts) + "\n\n" +
+             StringHelper::get(MsgRecordsReset, StringHelper::get(SavedAquarium))});
     families["shouts"].insert({StringHelper::get(NeedBiggerBait, "★★★★"), StringHelper::get(NeedMoreRodLevel, 30)});
 
     for (const FishRow* fish : tableOf<FishTable>().rows()) {
@@ -174,6 +190,17 @@ TEST_P(LanguageTest, EveryTextCanBeRead)
 {
     gallery::tour(game(), [this](const std::string&) { checkLabels(); });
     ASSERT_EQ(LanguageHelper::appLanguage(), GetParam());
+    // The strip that tells while the game cannot be saved, here because another program holds the save.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir() / "preferences.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    User::instance().userCurrency().increaseGold(1);
+    await("the strip", [&] { return shows(StringHelper::get(eString::MsgCannotSave)); });
+    checkLabels();
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    await("the save", [&] { return shows(StringHelper::get(eString::MsgSavingWorksAgain)); });
+    game().takeErrors();
 
     for (const std::string& fault : m_faults)
         ADD_FAILURE() << fault;

@@ -24,7 +24,7 @@ protected:
     void awaitReadyToCast();
 
     bool isOpen(const std::string& window);
-    /// Whether a text on the screen contains `text`.
+    /// Whether a text on the screen contains `text`. It may lie under something drawn over it.
     bool shows(const std::string& text);
     std::string describeScreen();
 

@@ -1,4 +1,9 @@
+#include "engine/graphics/Display.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Touch.h"
 #include "game/data/user/User.h"
 #include "game/shell/text/StringHelper.h"
 #include "tests/play/PlayTest.h"
@@ -85,6 +90,53 @@ protected:
             shown, [&] { return shows(shown) == isShown; }, 10);
     }
 
+    /// The strip as the player sees it on the drawn frame: in its own colour at both ends, whatever lies beneath or
+    /// over it, with light letters. That a label is among the texts on the screen only says that it is drawn.
+    void expectStripShows(eString text)
+    {
+        awaitShown(text);
+        const std::string told = StringHelper::get(text);
+        const std::vector<Ref<Label>> labels = visibleLabels();
+        const auto label = std::ranges::find(labels, told, &Label::plainText);
+        ASSERT_NE(label, labels.end());
+        const Ref<Image> strip = (*label)->object().parent()->get<Image>();
+        ASSERT_TRUE(strip);
+        const Picture frame = Display::current().captureScreen();
+        const auto pixelAt = [&](Vec2 screen) {
+            const size_t at = (static_cast<size_t>(frame.height - 1 - std::lround(screen.y)) * frame.width +
+                               static_cast<size_t>(std::lround(screen.x))) *
+                              4;
+            return Color{frame.pixels[at] / 255.f, frame.pixels[at + 1] / 255.f, frame.pixels[at + 2] / 255.f};
+        };
+        const auto distance = [](Color a, Color b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        };
+        const Rect rect = onScreen(strip->widget());
+        for (const float x : {rect.min().x + 14, rect.max().x - 14})
+            EXPECT_LT(distance(pixelAt({x, rect.center().y}), strip->color()), 0.08f) << "at x " << x;
+        const Rect letters = onScreen((*label)->widget());
+        int light = 0;
+        for (float y = letters.min().y; y < letters.max().y; ++y)
+            for (float x = letters.min().x; x < letters.max().x; ++x)
+                light += distance(pixelAt({x, y}), Color::white()) < 0.1f;
+        EXPECT_GT(light, 200) << "light pixels of the letters";
+    }
+
+    static Rect onScreen(Widget& widget)
+    {
+        const Rect world = widget.worldRect();
+        const Ref<Canvas> canvas = Canvas::rootOf(widget.object());
+        return Rect::between(canvas->worldToScreen(world.min()), canvas->worldToScreen(world.max()));
+    }
+
+    std::vector<std::string> controlNames()
+    {
+        std::vector<std::string> names;
+        for (const GameState::Control& control : game().controls())
+            names.push_back(control.name);
+        return names;
+    }
+
     static UserCurrency& wallet() { return User::instance().userCurrency(); }
 
     fs::path m_disk = dataDir() / "disk";
@@ -106,23 +158,52 @@ TEST_F(SaveProblemTest, ThePlayerSeesWhileChangesCannotBeSavedAndNothingIsLost)
     int earned = 0;
     for (const auto& [name, told, spoil, mend] : problems) {
         SCOPED_TRACE(name);
+        const std::vector<std::string> controls = controlNames();
         spoil();
         wallet().increaseGold(1000);
         earned += 1000;
-        awaitShown(told);
+        expectStripShows(told);
         EXPECT_THAT(game().takeErrors(), testing::Contains(testing::HasSubstr("Cannot save")));
-        // The strip takes no touch: the game goes on under it.
+        // The strip takes no touch: what lies under it, and the rest of the game, still can.
+        EXPECT_EQ(controlNames(), controls);
         game().tap(game().control("FishingButton"));
         await("a cast", [&] { return game().state().fishingState != "Idle"; });
         game().wait(3);
         EXPECT_TRUE(shows(StringHelper::get(told)));
 
         mend();
-        awaitShown(eString::MsgSavingWorksAgain);
+        expectStripShows(eString::MsgSavingWorksAgain);
         awaitShown(eString::MsgSavingWorksAgain, false);
         game().restart();
         awaitReadyToCast();
         EXPECT_EQ(wallet().gold(), gold + earned);
+    }
+}
+
+TEST_F(SaveProblemTest, TheStripStandsOverWindowsAndTheCartoon)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> sights = {
+        {"a window",
+         [&] {
+             tap("ShopButton");
+             awaitWindow("UIShopWindow");
+         }},
+        {"the cartoon",
+         [&] {
+             User::instance().userInfo().setShowCartoon(false);
+             game().restart();
+             await("the cartoon", [&] { return game().state().playState == "Cartoon"; });
+         }},
+    };
+    for (const auto& [name, show] : sights) {
+        SCOPED_TRACE(name);
+        show();
+        fill();
+        wallet().increaseGold(1);
+        expectStripShows(eString::MsgCannotSaveDiskFull);
+        free();
+        expectStripShows(eString::MsgSavingWorksAgain);
+        EXPECT_THAT(game().takeErrors(), testing::Contains(testing::HasSubstr("Cannot save")));
     }
 }
 

@@ -290,9 +290,8 @@ TEST_F(SettingsTest, ACloudFileThatIsNoSavedGameIsRefusedAndChangesNothing)
         if (asks)
             tap("YesButton");
         expectToast(eString::MsgLoadFailed);
-        if (asks) {
-            EXPECT_THAT(game().takeErrors(), testing::Contains(testing::HasSubstr("Exception: ")));
-        }
+        // A damaged body is warned of, as a damaged header is; the game itself did nothing wrong.
+        EXPECT_THAT(game().takeErrors(), testing::IsEmpty());
         EXPECT_EQ(stored(), before);
         EXPECT_FALSE(fs::exists(cloudFile()));
         EXPECT_TRUE(fs::exists(fs::symlink_status(cloudFile().string() + ".damaged-" + std::to_string(i + 1))));

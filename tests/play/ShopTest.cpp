@@ -241,6 +241,8 @@ TEST_F(ShopTest, RemovingAdsClearsTheirOffersForGood)
         tap("ConfirmButton");
         game().wait(0.5);
         EXPECT_TRUE(shows("No Ads received!"));
+        // Its gold grouped as everywhere, and the number on the line of its unit.
+        EXPECT_EQ(shows("150,000\u00A0Gold received!"), bought == CaptainsPack);
         EXPECT_EQ(gold(), bought == CaptainsPack ? rowOf<RewardRow>(5).maxCount : 0);
 
         for (int run = 0; run < 2; ++run) {

@@ -55,35 +55,40 @@ struct CloudData {
 /// The records of a cloud blob. One that is missing, null, not a record of its kind or holding what the game never
 /// writes stays null: a save from another
 /// version, or one damaged member, must not cost a record that is here. Nothing when the text is no saved game at all;
-/// what is wrong with it is logged.
+/// what is wrong with it is a warning.
 std::optional<CloudData> parseCloudData(const std::string& json)
 {
     std::optional<CloudData> parsed;
     log::guarded([&] {
-        readJson(json, UnknownMembers::Ignore, [&](const Reader& in) {
-            CloudData cloud;
-            in.forEachMember([&](const std::string& name, const Reader& value) {
-                cloud.forEach([&]<class T>(CloudMember<T>& member) {
-                    if (name != member.name)
-                        return;
-                    try {
-                        readValue(value, member.record);
-                        if (const std::string problem = member.record ? problemWith<T>(*member.record) : "";
-                            !problem.empty())
-                            value.fail(problem);
-                    } catch (const FieldError& error) {
-                        member.record = nullptr;
-                        log::warning(format("The saved game's {0} is not readable, so this one is kept: {1}", name,
-                                            error.what()));
-                    }
+        try {
+            readJson(json, UnknownMembers::Ignore, [&](const Reader& in) {
+                CloudData cloud;
+                in.forEachMember([&](const std::string& name, const Reader& value) {
+                    cloud.forEach([&]<class T>(CloudMember<T>& member) {
+                        if (name != member.name)
+                            return;
+                        try {
+                            readValue(value, member.record);
+                            if (const std::string problem = member.record ? problemWith<T>(*member.record) : "";
+                                !problem.empty())
+                                value.fail(problem);
+                        } catch (const FieldError& error) {
+                            member.record = nullptr;
+                            log::warning(format("The saved game's {0} is not readable, so this one is kept: {1}", name,
+                                                error.what()));
+                        }
+                    });
                 });
+                bool isEmpty = true;
+                cloud.forEach([&](const auto& member) { isEmpty = isEmpty && !member.record; });
+                if (isEmpty)
+                    in.fail("holds no record");
+                parsed = std::move(cloud);
             });
-            bool isEmpty = true;
-            cloud.forEach([&](const auto& member) { isEmpty = isEmpty && !member.record; });
-            if (isEmpty)
-                in.fail("holds no record");
-            parsed = std::move(cloud);
-        });
+        } catch (const FieldError& damage) {
+            // Damaged as a header can be, and warned of as one is: what a cloud file holds is no fault of the game's.
+            log::warning(format("The saved game's data cannot be read: {0}", damage.what()));
+        }
     });
     return parsed;
 }

@@ -1,6 +1,7 @@
 #include "game/menus/shop/UIPackageToastWindow.h"
 
 #include "game/data/tables/RewardTables.h"
+#include "game/shell/helpers/ExtensionHelper.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/text/TextExtension.h"
@@ -18,7 +19,7 @@ void UIPackageToastWindow::initialize(const WindowOptions& createData)
         if (reward.rewardType == eRewardType::NoAds)
             addLine(StringHelper::get(eString::NoAds));
         else if (reward.rewardType == eRewardType::Gold)
-            addLine(std::to_string(reward.maxCount) + ' ' + StringHelper::get(eString::Gold));
+            addLine(ExtensionHelper::intComma(reward.maxCount) + ' ' + StringHelper::get(eString::Gold));
     }
     TextExtension::setText(m_desc, text);
 }

@@ -4,6 +4,7 @@
 #include "engine/system/Preferences.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/shell/messages/Messages.h"
+#include "game/shell/text/LanguageHelper.h"
 #include "game/shell/text/StringHelper.h"
 
 #include <sstream>
@@ -87,9 +88,12 @@ std::string partsUnder(const char* markKey)
         if (std::ranges::count(keys, nameOf(key)) > 0 && std::ranges::count(parts, partOf(key)) == 0)
             parts.push_back(partOf(key));
     }
+    // Chinese and Japanese list with the enumeration comma.
+    const eLanguage language = LanguageHelper::appLanguage();
+    const bool isEastAsian = language == eLanguage::Jp || language == eLanguage::Cn || language == eLanguage::Tw;
     std::string text;
     for (const eString part : parts)
-        text += (text.empty() ? "" : ", ") + StringHelper::get(part);
+        text += (text.empty() ? "" : isEastAsian ? "、" : ", ") + StringHelper::get(part);
     return text;
 }
 

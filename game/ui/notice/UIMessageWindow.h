@@ -7,7 +7,8 @@ class Button;
 class Image;
 } // namespace engine
 
-/// The message box: a text, and the buttons of its kind. One callback runs, once the box has gone.
+/// The message box: a text, and the buttons of its kind. One callback runs, once the box has gone. A text too long
+/// for the box makes it taller, as far as the screen allows, before its letters shrink.
 class UIMessageWindow : public UIGameWindow {
 public:
     enum class eType { None, Ok, YesNo, Toast };
@@ -25,10 +26,14 @@ protected:
 
 private:
     void showButtons(eType type);
+    void growForText();
     Routine coCloseAfter(float seconds);
 
     Ref<Button> m_btnClose, m_btnOk, m_btnYes, m_btnNo;
     Ref<Label> m_desc;
+    Ref<Widget> m_panel;
+    /// As the box's template has it.
+    float m_panelHeight = 0;
     Action m_yesCallback, m_noCallback, m_closeCallback;
 };
 
