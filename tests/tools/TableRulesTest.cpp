@@ -52,7 +52,7 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         {"Table/FishTable.json", "/0/power", 1e6, "row 101: power:"},
         {"Table/FishTable.json", "/0/price", 2'000'000'000, "row 101: price:"},
         {"Table/FishTable.json", "/0/price", -5, "row 101: price: must not be negative"},
-        {"Table/FishTable.json", "/8/price", "100", "row 111: price: must be a number"},
+        {"Table/FishTable.json", "/2/price", "100", "row 103: price: must be a number"},
         {"Table/FishTable.json", "/0/collect", 0, "row 101: collect: must be at least 1"},
         {"Table/FishTable.json", "/0/collectTime", -5, "row 101: collectTime: must be at least 1"},
         {"Table/RodTable.json", "/1/upgradePrice", -1, "row 2: upgradePrice: must not be negative"},
