@@ -54,15 +54,10 @@ protected:
         m_hands.returnToSea();
         if (user().userCarry().count() >= user().userStatus().maxCarry())
             m_errands.sellCatch();
-        m_hands.returnToSea();
-        const auto plan = planCast([](const FishRow& fish) { return fish.id == boss().id ? 1.f : 0.f; });
+        const auto plan = sailToBoss();
         if (!plan) {
             game().wait(5);
             return Outcome::Missed;
-        }
-        for (int tries = 0; tries < 3 && std::abs(plan->boatX - player().position().x) > 0.5f; ++tries) {
-            m_hands.sailTo(plan->boatX);
-            m_hands.returnToSea();
         }
         game().press(game().control("FishingButton"));
         game().wait(castPowerFor(plan->aim) / 1.2);
@@ -87,6 +82,30 @@ protected:
         }
         m_hands.returnToSea();
         return Outcome::Missed;
+    }
+
+    /// Plans the cast at the boss, as the autopilot does, and anchors where it is to be made.
+    std::optional<CastPlan> sailToBoss()
+    {
+        m_hands.returnToSea();
+        const auto plan = planCast([](const FishRow& fish) { return fish.id == boss().id ? 1.f : 0.f; });
+        for (int tries = 0; plan && tries < 3 && std::abs(plan->boatX - player().position().x) > 0.5f; ++tries) {
+            m_hands.sailTo(plan->boatX);
+            m_hands.returnToSea();
+        }
+        return plan;
+    }
+
+    /// Whether a full swing takes the hook down to where the boss lives. A shorter line leaves the bait hanging among
+    /// the smaller fish above it, which eat it up before the boss comes by.
+    bool lineReachesBoss()
+    {
+        std::optional<CastPlan> plan;
+        for (int tries = 0; !plan && tries < 10; ++tries)
+            if (plan = sailToBoss(); !plan)
+                game().wait(5);
+        EXPECT_TRUE(plan) << "the boss is nowhere to be seen";
+        return !plan || castPowerFor(plan->aim) < 1;
     }
 
     static bool isRefusal(const std::string& text) { return text.starts_with("This one wants"); }
@@ -125,14 +144,15 @@ protected:
     std::string m_refusal;
 };
 
-// A new player's tackle and gold enough for a boat that reaches the boss and a rod that holds it, which are bought by
-// touch like everything else.
+// A new player's tackle and gold enough for a boat that reaches the boss, a rod that holds it and a line that takes the
+// bait down to it, which are bought by touch like everything else.
 TEST_F(FirstBossTest, TheBaitThatTheRefusalNamesLandsTheBoss)
 {
     user().userCurrency().increaseGold(20'000);
     putToSea();
     buyUntil(Purchase::Kind::Boat, [] { return user().userBoat().equipId() >= 2; });
     buyUntil(Purchase::Kind::Rod, [] { return user().userStatus().power() >= boss().power; });
+    buyUntil(Purchase::Kind::Line, [&] { return lineReachesBoss(); });
 
     Outcome outcome = Outcome::Missed;
     for (int cast = 0; cast < 20 && outcome == Outcome::Missed; ++cast)
