@@ -191,6 +191,14 @@ TEST_F(AquariumTest, ADraggedDecorationIsStillThereAfterARestart)
 
     tap("DecoButton");
     awaitWindow("UIAquariumDecoWindow");
+    // Right at the top, under the gold, it hangs no higher than the bottom of the controls there.
+    const Rect gold = UIAquariumScene::current()->uiAquariumPanel().topScreenRects()[1];
+    const Vec2 goldBottom = Camera::main()->screenToWorld(gold.min());
+    dragAnchor({onScreen({goldBottom.x + 1, area.max().y})});
+    EXPECT_EQ(placeOf(fishes()[0]).x, goldBottom.x + 1);
+    const Fish& again = *fishes()[0];
+    const Rect hanging = again.skeletonTransform().toWorld().bounds(again.getBounds());
+    EXPECT_NEAR(hanging.max().y, goldBottom.y, 0.01f);
     dragAnchor({onScreen({3, 2}), game().control("DoneButton")});
     drag(onScreen({-8, -2}), {onScreen({-7, -3})});
     expectAfterRestart({3, 2});

@@ -1,6 +1,7 @@
 #include "game/menus/aquarium/UIAquariumScene.h"
 
 #include "engine/graphics/Display.h"
+#include "engine/ui/Canvas.h"
 #include "game/menus/settings/UIScreenShotWindow.h"
 #include "game/menus/shop/UIShopWindow.h"
 #include "game/shell/helpers/TweenHelper.h"
@@ -17,6 +18,7 @@ void UIAquariumPanel::describe(Fields& fields)
     fields("screenShotLogo", m_screenShotLogo);
     fields("uiAquariumSafe", m_uiAquariumSafe);
     fields("uiAquariumSlots", m_uiAquariumSlots);
+    fields("topControls", m_topControls);
     fields.handler("onExit", [] { AquariumScene::current()->leave(); });
     fields.handler("onOpenShop", [] { gameUI().openShopWindow({eShopTab::Special}); });
     fields.handler("onOpenTip", [] { gameUI().openAquariumTipWindow(); });
@@ -29,6 +31,17 @@ void UIAquariumPanel::initialize()
     UIPanel::initialize();
     m_uiAquariumSafe->initialize();
     m_uiAquariumSlots->initialize();
+}
+
+std::vector<Rect> UIAquariumPanel::topScreenRects() const
+{
+    Canvas& canvas = *Canvas::rootOf(object());
+    std::vector<Rect> rects;
+    for (const Ref<Widget>& control : m_topControls) {
+        const Rect covered = control->worldRect();
+        rects.push_back(Rect::between(canvas.worldToScreen(covered.min()), canvas.worldToScreen(covered.max())));
+    }
+    return rects;
 }
 
 void UIAquariumPanel::onOpenShare()

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Canvas;
-}
+class Widget;
+} // namespace engine
 class UIAreaTitle;
 
 /// The aquarium's controls: the safe, the slots and the buttons that lead elsewhere.
@@ -17,6 +18,8 @@ public:
 
     UIAquariumSafe& uiAquariumSafe() const { return *m_uiAquariumSafe; }
     UIAquariumSlots& uiAquariumSlots() const { return *m_uiAquariumSlots; }
+    /// What the controls along the top edge cover, each in screen pixels from the lower left.
+    std::vector<Rect> topScreenRects() const;
 
 private:
     void whenCreated() override { Console::assertThat(m_screenShotLogo && m_uiAquariumSafe && m_uiAquariumSlots); }
@@ -26,6 +29,7 @@ private:
     Ref<Object> m_screenShotLogo;
     Ref<UIAquariumSafe> m_uiAquariumSafe;
     Ref<UIAquariumSlots> m_uiAquariumSlots;
+    std::vector<Ref<Widget>> m_topControls;
     bool m_isCapturing = false;
 };
 

@@ -164,18 +164,22 @@ void AquariumFieldMap::fitToScreen()
 void AquariumFieldMap::place(Fish& decoration, Vec2 position) const
 {
     Vec2 place = glm::clamp(position, m_screenWorldArea.min(), m_screenWorldArea.max());
-    // The slot tray comes back over the sand when the decoration mode ends; what stands behind it could be neither
-    // seen nor picked up again.
+    // The HUD comes back over the tank when the decoration mode ends; what stands behind the slot tray or the
+    // controls along the top could be neither seen nor picked up again.
     if (const Ref<UIAquariumScene> hud = UIAquariumScene::current()) {
-        const Rect tray = hud->uiAquariumSlots().unfoldedScreenRect();
-        const Rect covered =
-            Rect::between(m_mainCamera->screenToWorld(tray.min()), m_mainCamera->screenToWorld(tray.max()));
         const Rect looks = decoration.skeletonTransform().toWorld().bounds(decoration.getBounds());
-        const float below = decoration.object().position().y - looks.y;
-        const float left = looks.x - decoration.object().position().x;
-        const bool isOverTray = place.x + left < covered.max().x && place.x + left + looks.width > covered.x;
-        if (isOverTray)
-            place.y = std::max(place.y, covered.max().y + below);
+        const Vec2 offset = looks.min() - Vec2(decoration.object().position());
+        const auto coveredBy = [&](Rect screen) {
+            const Rect covered =
+                Rect::between(m_mainCamera->screenToWorld(screen.min()), m_mainCamera->screenToWorld(screen.max()));
+            const bool isUnder = place.x + offset.x < covered.max().x && place.x + offset.x + looks.width > covered.x;
+            return isUnder ? std::optional(covered) : std::nullopt;
+        };
+        if (const auto tray = coveredBy(hud->uiAquariumSlots().unfoldedScreenRect()))
+            place.y = std::max(place.y, tray->max().y - offset.y);
+        for (const Rect control : hud->uiAquariumPanel().topScreenRects())
+            if (const auto covered = coveredBy(control))
+                place.y = std::min(place.y, covered->y - offset.y - looks.height);
     }
     decoration.object().setPosition(place);
     decoration.updateShadow();
