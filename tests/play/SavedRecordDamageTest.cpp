@@ -264,7 +264,7 @@ protected:
             if (running < Parallel && next < cases.size()) {
                 Case& started = cases[next++];
                 const std::string variable = format("{0}={1}", CaseVariable, started.folder.string());
-                std::vector<std::string> arguments = {program, "--gtest_filter=SavedRecordDamageCase.OneCase"};
+                std::vector<std::string> arguments = {program, "--gtest_filter=ChildSavedRecordDamage.OneCase"};
                 std::vector<char*> argv;
                 for (std::string& argument : arguments)
                     argv.push_back(argument.data());
@@ -368,7 +368,7 @@ TEST_F(LongSavedRecordDamageTest, EachRecordAloneIsSurvived)
 }
 
 /// The process of one case, which the sweep starts.
-TEST(SavedRecordDamageCase, OneCase)
+TEST(ChildSavedRecordDamage, OneCase)
 {
     const char* folderName = std::getenv(CaseVariable);
     if (!folderName)
