@@ -18,6 +18,7 @@
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/Player.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/TutorialSights.h"
 
 #include <fstream>
 #include <set>
@@ -49,6 +50,8 @@ protected:
         seen.insert(id);
         for (const Ref<Label>& label : visibleLabels())
             EXPECT_FALSE(label->isCutOff()) << label->text();
+        // As a new player finds it, with the HUD that is then shown.
+        EXPECT_THAT(faultsInSight(*shown), testing::IsEmpty()) << "step " << id;
         if (stopAt.erase(id))
             throw Interrupted{};
         pressWhereItPoints();

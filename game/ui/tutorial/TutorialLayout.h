@@ -5,7 +5,8 @@
 #include <span>
 
 /// Where a step's box and skip button go on a screen of any shape: somewhere that leaves the control it points at,
-/// the window's title and its close button in sight, and that covers as little as it can of the rest.
+/// the window's title and its close button in sight, and that covers as little as it can of the other texts and
+/// controls, looking as much like itself as it can while it covers none.
 class TutorialLayout {
 public:
     /// A size that a piece can take: its own size on screen, the scale it is drawn at, and how much worse than its
@@ -35,8 +36,8 @@ public:
         std::vector<Sight> avoid;
     };
 
-    /// The spot, of those in order of preference, that covers least of `keepClear`, then least of `avoid` with its
-    /// penalty added. None for no spots.
+    /// The spot, of those in order of preference, that covers least of `keepClear`, then least of `avoid`, then has
+    /// the smallest penalty. None for no spots.
     static std::optional<Spot> choose(std::span<const Spot> spots, const Obstacles& obstacles);
 
     /// Each shape at each of `alignments` within `screen`, `margin` in from its edges: (0, 0) is the lower left
