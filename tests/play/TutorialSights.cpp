@@ -172,8 +172,10 @@ std::vector<std::string> faultsInSight(Tutorial& step)
         // A window that fills the screen may leave the box no place that covers nothing: then it is not to blame.
         if (piece == guide.get() && !covered.empty()) {
             std::optional<Vec2> free;
-            for (float y = 0; !free && y + rect.height <= screen.y; y += 8)
-                for (float x = 0; !free && x + rect.width <= screen.x; x += 8)
+            // Not quite at the edges, where a box looks lost.
+            constexpr float Margin = 14;
+            for (float y = Margin; !free && y + rect.height <= screen.y - Margin; y += 8)
+                for (float x = Margin; !free && x + rect.width <= screen.x - Margin; x += 8)
                     if (const Rect there{x, y, rect.width, rect.height}; coversNothing(there, piece))
                         free = there.min();
             if (!free)

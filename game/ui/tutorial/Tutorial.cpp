@@ -51,6 +51,8 @@ constexpr Vec2 GuideAlignments[] = {{0.5f, 0},  {0.5f, 1},    {0, 0},        {1,
                                     {1, 0.75f}, {0.5f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
 constexpr Vec2 SkipAlignments[] = {{1, 1},     {1, 0},    {0, 1},    {0.5f, 1}, {0.75f, 1},
                                    {0.25f, 1}, {1, 0.9f}, {0, 0.9f}, {0, 0}};
+/// The box also tries the points of a grid of so many steps each way.
+constexpr int GridSteps = 12;
 /// An image smaller than this share of the screen is an icon.
 constexpr float IconShare = 60;
 /// Covering a control is worse than covering text.
@@ -247,34 +249,62 @@ void Tutorial::layOut()
             if (isSolid(*graphic) && isInSight(graphic->object(), &object()))
                 obstacles.keepClear.push_back(grown(rectOf(graphic->widget()), Clearance));
     }
-    // Every other text and control that is drawn, the HUD's beside a window too.
+    // Every other text, control and icon that is drawn and not hidden under a solid panel drawn later, the HUD's
+    // beside a window too.
     const std::vector<UiNode> drawn = flattenUi(true, [](Component& component) {
-        return dynamic_cast<Label*>(&component) || dynamic_cast<Button*>(&component);
+        return dynamic_cast<Graphic*>(&component) || dynamic_cast<Button*>(&component);
     });
-    for (const auto& [component, state] : drawn) {
+    std::vector<Rect> onScreen(drawn.size());
+    std::vector<std::size_t> panels;
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const auto& [component, state] = drawn[at];
+        const auto* ui = static_cast<UiComponent*>(component);
+        const auto* graphic = dynamic_cast<Graphic*>(component);
+        const Rect drawnRect = graphic ? graphic->drawnRect() : ui->widget().rect();
+        onScreen[at] = overlapOf(state.toScreen.bounds(drawnRect), state.clip);
+        if (dynamic_cast<Image*>(component) && isSolid(*graphic) && state.alpha >= 0.99f &&
+            !isWithin(ui->object(), object()))
+            panels.push_back(at);
+    }
+    const auto isHidden = [&](std::size_t at) {
+        return std::ranges::any_of(panels, [&](std::size_t panel) {
+            const Object& cover = drawn[panel].component->object();
+            const Object& under = drawn[at].component->object();
+            return panel > at && &cover != &under && !isWithin(cover, under) &&
+                   overlapOf(onScreen[panel], onScreen[at]) == onScreen[at];
+        });
+    };
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const auto& [component, state] = drawn[at];
         const auto* ui = static_cast<UiComponent*>(component);
         const auto* label = dynamic_cast<Label*>(component);
+        const auto* image = dynamic_cast<Image*>(component);
         // The target is kept clear of the box as a whole, and the hand lies on it.
         const bool isTarget =
             m_target && (&ui->object() == &m_target->object() || isWithin(ui->object(), m_target->object()));
-        if (isTarget || isWithin(ui->object(), object()) || (label && (label->text().empty() || label->color().a <= 0)))
+        if (isTarget || isWithin(ui->object(), object()) || !hasArea(onScreen[at]) || state.alpha <= 0)
             continue;
-        if (!hasArea(overlapOf(state.toScreen.bounds(ui->widget().rect()), state.clip)))
+        if (label && (label->text().empty() || label->color().a <= 0))
             continue;
-        if (!label && !ui->object().get<Graphic>())
+        if ((!label && !image && !ui->object().get<Graphic>()) || isHidden(at))
             continue;
-        // A text only where its letters are.
-        const Rect rect =
-            label ? object().toWorld().inverse().bounds(label->object().toWorld().bounds(label->drawnRect()))
-                  : rectOf(ui->widget());
-        obstacles.avoid.push_back({grown(rect, Clearance), label ? 1 : ButtonWeight});
+        const Rect rect = object().toWorld().inverse().bounds(
+            ui->object().toWorld().bounds(label ? label->drawnRect() : ui->widget().rect()));
+        if (label)
+            obstacles.avoid.push_back({grown(rect, Clearance), 1});
+        else if (!image)
+            obstacles.avoid.push_back({grown(rect, Clearance), ButtonWeight});
+        // And icons, such as the gold's coin, had better stay in sight too.
+        else if (isSolid(*image) && rect.width * rect.height < screen.width * screen.height / IconShare)
+            obstacles.spare.push_back({rect, 1});
     }
 
     std::vector<Rect> situation = {screen, target};
     for (const Rect& rect : obstacles.keepClear)
         situation.push_back(rect);
-    for (const TutorialLayout::Sight& sight : obstacles.avoid)
-        situation.push_back(sight.rect);
+    for (const auto* sights : {&obstacles.avoid, &obstacles.spare})
+        for (const TutorialLayout::Sight& sight : *sights)
+            situation.push_back(sight.rect);
     if (situation == m_laidOutFor)
         return;
     m_laidOutFor = std::move(situation);
@@ -290,18 +320,8 @@ void Tutorial::layOut()
         const TutorialLayout::Shape shape = {m_skip->size()};
         std::ranges::copy(TutorialLayout::spotsWithin(screen, {&shape, 1}, Margin, SkipAlignments),
                           std::back_inserter(spots));
-        // It stays where players know it unless it must go; in a corner it would also hide the icons there, such as
-        // the gold's coin.
-        TutorialLayout::Obstacles forSkip = obstacles;
-        for (const auto& [component, state] :
-             flattenUi(true, [](Component& it) { return !!dynamic_cast<Image*>(&it); })) {
-            const auto& image = static_cast<Image&>(*component);
-            const Rect rect = rectOf(image.widget());
-            if (!isWithin(image.object(), object()) && isSolid(image) && state.alpha > 0 &&
-                rect.width * rect.height < screen.width * screen.height / IconShare)
-                forSkip.avoid.push_back({rect, 1});
-        }
-        const auto spot = TutorialLayout::choose(spots, forSkip);
+        // It stays where players know it unless it must go.
+        const auto spot = TutorialLayout::choose(spots, obstacles);
         place(*m_skip, spot->rect, spot->scale);
         obstacles.keepClear.push_back(grown(spot->rect, Clearance));
     }
@@ -316,6 +336,12 @@ void Tutorial::layOut()
                                       (1 - scale) * ShrinkCost + cost});
         std::ranges::copy(TutorialLayout::spotsWithin(screen, shapes, Margin, GuideAlignments),
                           std::back_inserter(spots));
+        // Then anywhere between those.
+        std::vector<Vec2> between;
+        for (int x = 0; x <= GridSteps; ++x)
+            for (int y = 0; y <= GridSteps; ++y)
+                between.emplace_back(static_cast<float>(x) / GridSteps, static_cast<float>(y) / GridSteps);
+        std::ranges::copy(TutorialLayout::spotsWithin(screen, shapes, Margin, between), std::back_inserter(spots));
         const auto spot = TutorialLayout::choose(spots, obstacles);
         place(*m_guide, spot->rect, spot->scale);
     }

@@ -30,14 +30,15 @@ public:
         float weight = 1;
     };
 
-    /// What a piece must not cover, and what it had better not.
+    /// What a piece must not cover, what it had better not, and what it had rather not, such as icons.
     struct Obstacles {
         std::vector<Rect> keepClear;
         std::vector<Sight> avoid;
+        std::vector<Sight> spare;
     };
 
-    /// The spot, of those in order of preference, that covers least of `keepClear`, then least of `avoid`, then has
-    /// the smallest penalty. None for no spots.
+    /// The spot, of those in order of preference, that covers least of `keepClear`, then least of `avoid`, then of
+    /// `spare`, then has the smallest penalty. None for no spots.
     static std::optional<Spot> choose(std::span<const Spot> spots, const Obstacles& obstacles);
 
     /// Each shape at each of `alignments` within `screen`, `margin` in from its edges: (0, 0) is the lower left
