@@ -274,6 +274,7 @@ void Tutorial::layOut()
                    overlapOf(onScreen[panel], onScreen[at]) == onScreen[at];
         });
     };
+    std::vector<Rect> pictures;
     for (std::size_t at = 0; at < drawn.size(); ++at) {
         const auto& [component, state] = drawn[at];
         const auto* ui = static_cast<UiComponent*>(component);
@@ -294,8 +295,16 @@ void Tutorial::layOut()
             obstacles.avoid.push_back({grown(rect, Clearance), 1});
         else if (!image)
             obstacles.avoid.push_back({grown(rect, Clearance), ButtonWeight});
-        // And icons, such as the gold's coin, had better stay in sight too.
-        else if (isSolid(*image) && rect.width * rect.height < screen.width * screen.height / IconShare)
+        // And icons and pictures, such as the gold's coin and the fish just caught, had better stay in sight too: the
+        // solid images that are small, or that no text or control lies on, as it would on a panel.
+        else if (isSolid(*image))
+            pictures.push_back(rect);
+    }
+    for (const Rect& rect : pictures) {
+        const bool isPanel = std::ranges::any_of(obstacles.avoid, [&](const TutorialLayout::Sight& sight) {
+            return TutorialLayout::overlap(rect, sight.rect) > 0;
+        });
+        if (rect.width * rect.height < screen.width * screen.height / IconShare || (!isPanel && rect != screen))
             obstacles.spare.push_back({rect, 1});
     }
 
