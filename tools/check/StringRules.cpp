@@ -29,6 +29,24 @@ std::optional<Placeholders> placeholdersOf(const std::string& text)
     }
 }
 
+/// Each placeholder of a valid pattern as it is written, such as "{0:N0}".
+std::set<std::string> placeholderForms(std::string_view text)
+{
+    std::set<std::string> forms;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) == "{{" || text.substr(at, 2) == "}}") {
+            ++at;
+        } else if (text[at] == '{') {
+            const std::size_t end = text.find('}', at);
+            if (end == std::string_view::npos)
+                break;
+            forms.emplace(text.substr(at, end - at + 1));
+            at = end;
+        }
+    }
+    return forms;
+}
+
 std::string fileOf(eLanguage language)
 {
     return format("Strings/{0}.json", language);
@@ -85,8 +103,18 @@ std::set<int> checkStrings(TableSources& sources)
         for (const auto& [id, original] : english) {
             const std::string* text = texts.find(id);
             require(text && !text->empty(), language, id, "is missing");
-            require(!text || placeholdersOf(*text) == placeholdersOf(original), language, id,
-                    "must have the placeholders of the English text");
+            const bool hasArguments = text && placeholdersOf(*text) == placeholdersOf(original);
+            require(!text || hasArguments, language, id, "must have the placeholders of the English text");
+            // A style such as N0 groups the digits; without it the player reads 12000 where English has 12,000.
+            if (hasArguments) {
+                const auto forms = placeholderForms(*text), englishForms = placeholderForms(original);
+                for (const std::string& form : englishForms)
+                    require(forms.contains(form), language, id,
+                            format("must write {0} as the English text does", form));
+                for (const std::string& form : forms)
+                    require(englishForms.contains(form), language, id,
+                            format("writes {0}, unlike the English text", form));
+            }
         }
         for (const auto& [id, text] : texts)
             require(ids.contains(id), language, id, "has no English text");
