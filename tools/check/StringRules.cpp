@@ -105,7 +105,7 @@ std::set<int> checkStrings(TableSources& sources)
             require(text && !text->empty(), language, id, "is missing");
             const bool hasArguments = text && placeholdersOf(*text) == placeholdersOf(original);
             require(!text || hasArguments, language, id, "must have the placeholders of the English text");
-            // A style such as N0 groups the digits; without it the player reads 12000 where English has 12,000.
+            // The style is part of the placeholder: a caller that passes the number itself counts on N0 to group it.
             if (hasArguments) {
                 const auto forms = placeholderForms(*text), englishForms = placeholderForms(original);
                 for (const std::string& form : englishForms)
