@@ -383,6 +383,46 @@ TEST_F(AquariumTest, SellingPaysWithTheCrewsBonusAndTakesThatFishOut)
     EXPECT_EQ(gold(), paid);
 }
 
+TEST_F(AquariumTest, TheHoldAndACardPayTheWholeGoldOfTheirPriceAndBonusInSinglePrecision)
+{
+    struct Sale {
+        int price;
+        float rate;
+        std::int64_t paid;
+    };
+    // Summed in double, 100 + 100 x 0.35 is 134.9999994 and pays 134; rounded to the nearest, 133.8 pays 134.
+    const Sale sales[] = {{100, 0.35f, 135}, {100, 0.338f, 133}};
+    auto& sardine = const_cast<FishRow&>(rowOf<FishRow>(Sardine));
+    auto& crew = const_cast<CrewRow&>(rowOf<CrewRow>(user().userCrew().equipId()));
+    for (const Sale& sale : sales) {
+        SCOPED_TRACE(format("{0} at a bonus of {1}", sale.price, sale.rate));
+        sardine.price = sale.price;
+        crew.goldBonusRate = sale.rate;
+        user().userCarry().addFish(Sardine);
+        // Every card then holds one.
+        while (aquarium().canAddFish(Tank, 1))
+            aquarium().addFish(Tank, Sardine);
+
+        putToSea();
+        tap("HoldButton");
+        awaitWindow("UICarryWindow");
+        std::int64_t before = gold();
+        tap("SellButton");
+        EXPECT_EQ(gold() - before, sale.paid) << "from the hold";
+        tap("CloseButton");
+        awaitNoWindow();
+
+        enter();
+        before = gold();
+        tap("SlotCard");
+        awaitWindow("UISellWindow");
+        tap("SellButton");
+        awaitNoWindow();
+        EXPECT_EQ(gold() - before, sale.paid) << "from the aquarium";
+        tap("ExitButton");
+    }
+}
+
 TEST_F(AquariumTest, ThereAndBackKeepsTheBoatsPlaceAndTheTimeOfDay)
 {
     putToSea();

@@ -67,6 +67,20 @@ TEST_F(UpgradeTest, TheLevelIsWrittenInThePlayersLanguage)
     EXPECT_FALSE(shows("Lv"));
 }
 
+TEST_F(UpgradeTest, TheReelShowsItsBonusAsTheTableWritesIt)
+{
+    // In single precision these levels' 0.3 and 0.54 come to 30.000002 and 54.000004 in a hundred.
+    const std::pair<int, const char*> levels[] = {{16, "+30%"}, {28, "+54%"}};
+    for (const auto& [level, label] : levels) {
+        while (user().userReel().level() < level)
+            user().userReel().upgrade();
+        openTackleBox();
+        EXPECT_TRUE(shows(label)) << describeScreen();
+        tap("CloseButton");
+        awaitNoWindow();
+    }
+}
+
 TEST_F(UpgradeTest, OnlyAnAdWatchedToItsEndUpgradesForFree)
 {
     user().userRod().upgrade();
