@@ -3,6 +3,9 @@
 #include "game/shell/text/LanguageHelper.h"
 #include "tools/check/TableSources.h"
 
+#include <cstdlib>
+#include <map>
+
 namespace {
 
 using Texts = OrderedMap<int, std::string>;
@@ -29,10 +32,10 @@ std::optional<Placeholders> placeholdersOf(const std::string& text)
     }
 }
 
-/// Each placeholder of a valid pattern as it is written, such as "{0:N0}".
-std::set<std::string> placeholderForms(std::string_view text)
+/// How a valid pattern writes each of its arguments, such as "{0:N0}", by argument.
+std::map<int, std::set<std::string>> placeholderForms(std::string_view text)
 {
-    std::set<std::string> forms;
+    std::map<int, std::set<std::string>> forms;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text.substr(at, 2) == "{{" || text.substr(at, 2) == "}}") {
             ++at;
@@ -40,11 +43,19 @@ std::set<std::string> placeholderForms(std::string_view text)
             const std::size_t end = text.find('}', at);
             if (end == std::string_view::npos)
                 break;
-            forms.emplace(text.substr(at, end - at + 1));
+            forms[std::atoi(text.data() + at + 1)].emplace(text.substr(at, end - at + 1));
             at = end;
         }
     }
     return forms;
+}
+
+std::string joined(const std::set<std::string>& forms)
+{
+    std::string text;
+    for (const std::string& form : forms)
+        text += (text.empty() ? "" : " and ") + form;
+    return text;
 }
 
 std::string fileOf(eLanguage language)
@@ -107,13 +118,11 @@ std::set<int> checkStrings(TableSources& sources)
             require(!text || hasArguments, language, id, "must have the placeholders of the English text");
             // The style is part of the placeholder: a caller that passes the number itself counts on N0 to group it.
             if (hasArguments) {
-                const auto forms = placeholderForms(*text), englishForms = placeholderForms(original);
-                for (const std::string& form : englishForms)
-                    require(forms.contains(form), language, id,
-                            format("must write {0} as the English text does", form));
-                for (const std::string& form : forms)
-                    require(englishForms.contains(form), language, id,
-                            format("writes {0}, unlike the English text", form));
+                auto englishForms = placeholderForms(original);
+                for (const auto& [argument, forms] : placeholderForms(*text))
+                    require(forms == englishForms[argument], language, id,
+                            format("writes {0} where the English text writes {1}", joined(forms),
+                                   joined(englishForms[argument])));
             }
         }
         for (const auto& [id, text] : texts)
