@@ -83,9 +83,9 @@ TEST_F(EveryWindowTest, EachLeavesTheHudTheBlurAndTheTimeAsItFoundThem)
         for (const bool byBackKey : {false, true, false, true}) {
             gallery::open(game(), exhibit);
             ASSERT_FALSE(backdrop().showsHud);
-            EXPECT_EQ(backdrop().isBlurred, Blurring.contains(exhibit.window)) << "the blur";
+            EXPECT_EQ(backdrop().isBlurred, Blurring.contains(exhibit.window)) << "its blur, against the list Blurring";
             EXPECT_EQ(gameUI().getWindowByPath(exhibit.window)->isMainWindow(), Main.contains(exhibit.window))
-                << "a main window or not";
+                << "whether it is a main window, against the list Main";
             if (byBackKey)
                 pressBack(exhibit);
             else
