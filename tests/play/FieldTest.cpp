@@ -104,8 +104,8 @@ TEST_F(FieldTest, BoatStopsAtItsOwnRangeAndThenAtTheMapsEnd)
     for (int i = 0; i < 8 * 20; ++i) {
         game().wait(0.05);
         mostAtOnce = std::max(mostAtOnce, std::ranges::count_if(game().texts(), [](const std::string& text) {
-            return text.find("as far as these waters go") != text.npos;
-        }));
+                                  return text.find("as far as these waters go") != text.npos;
+                              }));
     }
     EXPECT_EQ(mostAtOnce, 1);
     EXPECT_TRUE(shows("as far as these waters go")) << "while the boat is still held against the end";
