@@ -59,6 +59,9 @@ std::map<std::string, Family> listFamilies()
         {"shouts", textsOf({ChestFull, Success, MsgRunAway})},
     };
     families["questions"].insert(StringHelper::get(MsgAskLoad, "2030-12-28 20:48:00"));
+    families["questions"].insert(StringHelper::get(MsgAskSaveToEmptyCloud));
+    families["questions"].insert(
+        StringHelper::get(MsgShareNoProgram, "/home/angler/.local/share/lurewick/Screenshot_Lurewick.png"));
     // The notice of a damaged save names the parts of the game that it had to take from the backup or start over: at
     // most all of them, and some of each kind after a start that took the whole file from the backup.
     std::string parts;
