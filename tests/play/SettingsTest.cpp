@@ -50,6 +50,18 @@ protected:
         tap("YesButton");
     }
 
+    /// Only a game that is there can be replaced.
+    void expectSaveQuestion(eString question)
+    {
+        tap("SaveButton");
+        awaitWindow("UIMessageWindow");
+        EXPECT_TRUE(shows(StringHelper::get(question))) << describeScreen();
+        if (question == eString::MsgAskSaveToEmptyCloud)
+            EXPECT_FALSE(shows(StringHelper::get(eString::MsgAskSave)));
+        tap("NoButton");
+        awaitWindow("UIOptionWindow");
+    }
+
     void loadAndAwaitRestart()
     {
         tap("LoadButton");
@@ -139,10 +151,12 @@ TEST_F(SettingsTest, ACloudSaveComesBackHereAndOnAnotherDevice)
     user().userCarry().addFish(Sardine);
     const std::int64_t saved = user().userCurrency().gold();
     openSettings();
+    expectSaveQuestion(eString::MsgAskSaveToEmptyCloud);
     tap("LoadButton");
     expectToast(eString::MsgNoSaveData);
     save();
     expectToast(eString::MsgSaveSuccess);
+    expectSaveQuestion(eString::MsgAskSave);
 
     user().userCurrency().decreaseGold(4000);
     user().userCarry().sellFish();
@@ -157,6 +171,7 @@ TEST_F(SettingsTest, ACloudSaveComesBackHereAndOnAnotherDevice)
     gallery::prepareSave(game(), gallery::Save::Empty);
     openSettings();
     ASSERT_NE(game().state().gold, saved);
+    expectSaveQuestion(eString::MsgAskSave);
     loadAndAwaitRestart();
     game().restart();
     putToSea();
@@ -308,6 +323,26 @@ TEST_F(SettingsTest, ACloudFileThatIsNoSavedGameIsRefusedAndChangesNothing)
     EXPECT_EQ(game().state().gold, saved);
 }
 
+/// The PATH that the desktop's programs are looked up on, for as long as it lives.
+class ProgramsOnPath {
+public:
+    explicit ProgramsOnPath(std::initializer_list<const char*> names) : m_before(environmentVariable("PATH"))
+    {
+        for (const char* name : names) {
+            const std::filesystem::path program = m_folder.path() / name;
+            writeFileAtomically(program, "#!/bin/sh\n");
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", m_folder.path().c_str(), 1);
+    }
+    ProgramsOnPath(const ProgramsOnPath&) = delete;
+    ~ProgramsOnPath() { setenv("PATH", m_before.c_str(), 1); }
+
+private:
+    TempFolder m_folder;
+    std::string m_before;
+};
+
 TEST_F(SettingsTest, APhotoOfTheAquariumIsWrittenAndOnlyThatOneIsShared)
 {
     user().userAquarium().addFish(1, Sardine);
@@ -318,8 +353,22 @@ TEST_F(SettingsTest, APhotoOfTheAquariumIsWrittenAndOnlyThatOneIsShared)
     const auto picture = Picture::decode(readFile(path).value_or(""));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1280);
-    tap("ShareButton");
-    game().until("Share " + path + " (Lurewick)", 1);
+    {
+        // A test starts no program, but the game looks for the one that opens the file.
+        const ProgramsOnPath opener({"xdg-open"});
+        tap("ShareButton");
+        game().until("Share " + path + " (Lurewick)", 1);
+        game().wait(0.5);
+        EXPECT_FALSE(isOpen("UIMessageWindow"));
+    }
+    {
+        const ProgramsOnPath none({});
+        tap("ShareButton");
+        awaitWindow("UIMessageWindow");
+        EXPECT_TRUE(shows(path)) << "The player is told where the photo is";
+        tap("OkButton");
+        awaitWindow("UIScreenShotWindow");
+    }
     tap("UIScreenShotWindow/CloseButton");
     awaitNoWindow();
 

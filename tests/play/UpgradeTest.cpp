@@ -52,13 +52,18 @@ TEST_F(UpgradeTest, GoldBuysALevelThatLastsAndAShortfallBuysNothing)
     EXPECT_EQ(game().state().gold, 7);
 }
 
-TEST_F(UpgradeTest, TheLevelIsWrittenInThePlayersLanguage)
+TEST_F(UpgradeTest, TheLevelAndTheLengthAreWrittenInThePlayersLanguage)
 {
+    while (user().userFishLine().length() == std::floor(user().userFishLine().length()))
+        user().userFishLine().upgrade();
+    std::string english = toText(user().userFishLine().length());
+    ASSERT_NE(english.find('.'), english.npos);
     gallery::setDeviceLanguage(eLanguage::Ru);
     game().restart();
     openTackleBox();
     EXPECT_TRUE(shows("Ур. 1")) << describeScreen();
     EXPECT_FALSE(shows("Lv"));
+    EXPECT_TRUE(shows(english.replace(english.find('.'), 1, ","))) << describeScreen();
 
     tap("CloseButton");
     gameUI().openUpgradeWindow();
