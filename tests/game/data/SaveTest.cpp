@@ -301,9 +301,10 @@ TEST_F(SaveTest, TheCloudBlobReplacesWhatItCarriesAndNothingElse)
     EXPECT_EQ(state(), expected);
 }
 
-/// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a sound record of
-/// its kind leaves the player's record as it is, to the byte, and the sound members load. The game's own blob loads
-/// whole, which shows that the checks refuse nothing that the game writes.
+/// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a record that the
+/// game could have written leaves the player's record as it is, to the byte, and the load says so; what replaces a
+/// record is one that the game reads back as its own, with every member that the game writes. The game's own blob
+/// loads whole, which shows that the checks refuse nothing that the game writes.
 TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
 {
     play();
@@ -313,8 +314,11 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
     const Json blob = Json::parse(own.getParseCloudDataToString());
     ASSERT_EQ(blob.size(), 22u);
     UserDataSerializer cloud;
-    ASSERT_TRUE(cloud.setParseCloudDataFromString(blob.dump()));
+    const CloudLoad whole = cloud.setParseCloudDataFromString(blob.dump());
+    ASSERT_TRUE(whole);
+    EXPECT_THAT(whole.kept, testing::IsEmpty());
     EXPECT_EQ(storedRecords(), played);
+    EXPECT_TRUE(UserDataSerializer().readAllData().isWhole());
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
     // Every integer in the value, and every list in it, in turn.
@@ -330,6 +334,7 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
     };
     const auto isInteger = [](const Json& it) { return it.is_number_integer(); };
     const auto isList = [](const Json& it) { return it.is_array(); };
+    const auto isObject = [](const Json& it) { return it.is_object(); };
     Random random(17);
     const auto randomBytes = [&](int count) {
         std::string bytes;
@@ -364,6 +369,16 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
             }
         });
     };
+    const auto eachMemberLeftOut = edits([=](Json& cloud, Json& member, std::vector<std::string>& texts) {
+        eachOf(member, isObject, [&](Json& object) {
+            const Json kept = object;
+            for (const auto& [name, value] : kept.items()) {
+                object.erase(name);
+                texts.push_back(cloud.dump());
+                object = kept;
+            }
+        });
+    });
     const auto replaced = [&](Json value) {
         return edits([=](Json& cloud, Json& member, std::vector<std::string>& texts) {
             member = value;
@@ -384,6 +399,13 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
         {"missing", edits([](Json& cloud, Json&, std::vector<std::string>& texts) { texts.push_back(cloud.dump()); })},
         {"wrong type", replaced("a text")},
         {"a list", replaced(Json::array({1}))},
+        {"an empty object", replaced(Json::object())},
+        {"a member left out", eachMemberLeftOut},
+        {"a list emptied", each(isList, Json::array())},
+        {"an id 0", each(isInteger, 0)},
+        {"an id in no table", each(isInteger, 999)},
+        // Boat and crew 3 are not owned, nor map 3 unlocked.
+        {"a row not owned", each(isInteger, 3)},
         {"null list entries", each(isList, Json::array({nullptr}))},
         {"a negative number", each(isInteger, -1)},
         {"the smallest number", each(isInteger, INT64_MIN)},
@@ -396,9 +418,11 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
         {"random bytes", inText([&](const std::string& text) { return randomBytes(static_cast<int>(text.size())); })},
     };
 
-    std::map<std::string, int> told;
+    std::map<std::string, int> outcomes;
     int cases = 0;
     int lost = 0;
+    int changed = 0;
+    int told = 0;
     for (const auto& [member, value] : blob.items()) {
         std::string key = member.substr(4);
         key = key.ends_with("Data") ? key.substr(0, key.size() - 4) : key;
@@ -408,7 +432,7 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                 SCOPED_TRACE(member + " " + name);
                 ++cases;
                 scheduler().Dispose();
-                const bool loads = cloud.setParseCloudDataFromString(text);
+                const CloudLoad load = cloud.setParseCloudDataFromString(text);
                 takeErrors();
                 const Records after = storedRecords();
                 // The others are as the blob has them, which is what they were; this one too, unless it was taken.
@@ -416,20 +440,37 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                     if (other != key && record != played.at(other))
                         ++lost;
                 const bool isKept = after.at(key) == played.at(key);
-                if (loads && !isKept && std::getenv("LUREWICK_SHOW_TAKEN"))
+                const bool isTold = std::ranges::any_of(load.kept, [&](eUserDataKey kept) { return key == nameOf(kept); });
+                EXPECT_FALSE(isTold && !isKept) << "told, and not kept";
+                told += isTold;
+                if (load && !isTold) {
+                    // What was taken must be a record that the game could have written: one that it reads as its
+                    // own (at the next start too), with every member that the game writes.
+                    changed += !isKept;
+                    const std::string missing = missingMember(Json::parse(text)[member], after.at(key));
+                    const RecordsRead reread = UserDataSerializer().readAllData();
+                    takeErrors();
+                    if (!missing.empty() || !reread.isWhole()) {
+                        ++lost;
+                        ADD_FAILURE() << "taken, and not the game's own: " << missing << " " << after.at(key).substr(0, 300);
+                    }
+                }
+                if (load && !isKept && std::getenv("LUREWICK_SHOW_TAKEN"))
                     std::cout << member << " " << name << ": " << after.at(key).substr(0, 300) << '\n';
-                ++told[!loads   ? "refused with \"Loading didn't work\""
-                       : isKept ? "loaded, this record kept"
-                                : "loaded with it"];
+                ++outcomes[!load    ? "refused with \"Loading didn't work\""
+                           : isTold ? "loaded, this record kept and told"
+                                    : "loaded with it"];
                 for (const auto& [other, record] : played)
                     storeJson(other, record);
             }
         }
     }
     EXPECT_EQ(lost, 0);
-    std::string summary = format("Cloud damage: {0} cases over {1} members, 0 crashes, 0 hangs, {2} records lost;",
-                                 cases, blob.size(), lost);
-    for (const auto& [what, count] : told)
+    std::string summary =
+        format("Cloud damage: {0} cases over {1} members, 0 crashes, 0 hangs, {2} records lost, {3} records changed, "
+               "{4} told;",
+               cases, blob.size(), lost, changed, told);
+    for (const auto& [what, count] : outcomes)
         summary += format(" {0} {1},", count, what);
     std::cout << summary << '\n';
 }
