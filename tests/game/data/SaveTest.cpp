@@ -301,6 +301,85 @@ TEST_F(SaveTest, TheCloudBlobReplacesWhatItCarriesAndNothingElse)
     EXPECT_EQ(state(), expected);
 }
 
+/// One case of each rule of what the game writes. Such a record in the cloud blob replaces nothing, and the load names
+/// it; the same record saved here is as unreadable as a damaged one, so the backup's copy takes its place.
+TEST_F(SaveTest, ARecordThatTheGameCouldNotHaveWrittenReplacesNothing)
+{
+    play();
+    // The first start writes the backup, which the second reads.
+    relaunch();
+    relaunch();
+    const Records played = storedRecords();
+    UserDataSerializer own;
+    own.readAllData();
+    const Json blob = Json::parse(own.getParseCloudDataToString());
+    const auto names = [](const std::vector<eUserDataKey>& keys) {
+        std::vector<std::string> named;
+        for (const eUserDataKey key : keys)
+            named.emplace_back(nameOf(key));
+        return named;
+    };
+
+    /// A member at a path within the record, and its value or nothing for one left out.
+    using Edit = std::pair<std::string, std::optional<Json>>;
+    const std::vector<std::tuple<std::string, std::string, std::vector<Edit>>> cases{
+        {"the gold left out", "Currency", {{"/gold", std::nullopt}}},
+        {"an empty record", "Info", {{"", Json::object()}}},
+        {"a member of an entry left out", "Chest", {{"/chestDatas/0/isOpened", std::nullopt}}},
+        {"a negative item count", "OptionItem", {{"/items/1/count", -1}}},
+        {"more of an item than it stacks to", "OptionItem", {{"/items/1/count", 1'000'000}}},
+        {"no items at all", "OptionItem", {{"/items", Json::array()}}},
+        {"an item twice", "OptionItem", {{"/items/1/tableId", 1}}},
+        {"no boat", "Boat", {{"/boatDatas", Json::array()}}},
+        {"the first boat gone", "Boat", {{"/boatDatas", Json::parse(R"([{"tableId":2}])")}, {"/equipId", 2}}},
+        {"a boat twice", "Boat", {{"/boatDatas/1/tableId", 1}}},
+        {"a boat equipped and not owned", "Boat", {{"/equipId", 3}}},
+        {"a crew equipped and not owned", "Crew", {{"/m_equipId", 3}}},
+        {"a rod at level 0", "Rod", {{"/tableId", 0}}},
+        {"a fish in the hold that is none", "Carry", {{"/carryDatas/0", 999}}},
+        {"no quests", "Quest", {{"/quests", Json::array()}}},
+        {"two quests in one slot", "Quest", {{"/quests/1/questSlot", 0}}},
+        {"fewer slots than the aquarium comes with", "Aquarium", {{"/aquariumDatas/0/slotCount", 1}}},
+        {"the first aquarium gone", "Aquarium", {{"/aquariumDatas", Json::array()}}},
+        {"a fish in the book twice", "Catalog", {{"/fishIds", Json::array({102, 102})}}},
+        {"the first map not unlocked", "Map",
+         {{"/mapDatas", Json::parse(R"([{"tableId":2,"isEntry":true}])")}, {"/curMapId", 2}}},
+        {"on a map not unlocked", "Map", {{"/curMapId", 3}}},
+        {"no tutorial steps", "Tutorial", {{"/tutorialDatas", Json::array()}}},
+        {"a summon counted past its most", "Summon", {{"/summonDatas/0/conditionCount", 1'000'000}}},
+        {"a streak past its days", "ContinuousLoginBait", {{"/day", 8}}},
+        {"an event fish twice", "EventMap", {{"/fishUIds", Json::array({77, 77})}}},
+    };
+    for (const auto& [name, key, edits] : cases) {
+        SCOPED_TRACE(name);
+        Json record = Json::parse(played.at(key));
+        for (const auto& [path, value] : edits) {
+            const Json::json_pointer at(path);
+            if (value)
+                record[at] = *value;
+            else
+                record[at.parent_pointer()].erase(at.back());
+        }
+        const std::string member = blob.contains("user" + key + "Data") ? "user" + key + "Data" : "user" + key;
+        ASSERT_TRUE(blob.contains(member));
+        Json cloud = blob;
+        cloud[member] = record;
+
+        scheduler().Dispose();
+        const CloudLoad load = UserDataSerializer().setParseCloudDataFromString(cloud.dump());
+        EXPECT_TRUE(load);
+        EXPECT_THAT(names(load.kept), testing::ElementsAre(key));
+        EXPECT_EQ(storedRecords(), played);
+
+        storeJson(key, record.dump());
+        const RecordsRead read = UserDataSerializer().readAllData();
+        EXPECT_THAT(names(read.fromBackup), testing::ElementsAre(key));
+        EXPECT_TRUE(takeError("is unreadable"));
+        takeErrors();
+        storeJson(key, played.at(key));
+    }
+}
+
 /// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a record that the
 /// game could have written leaves the player's record as it is, to the byte, and the load says so; what replaces a
 /// record is one that the game reads back as its own, with every member that the game writes. The game's own blob
