@@ -125,5 +125,6 @@ enum class eString {
     SavedSeas = 4497,
     SavedQuestsAndRewards = 4498,
     SavedSettings = 4499,
+    MsgCloudRecordsKept = 4520,
     NoAds = 9006,
 };
