@@ -58,7 +58,8 @@ std::map<std::string, Family> listFamilies()
     };
     families["questions"].insert(StringHelper::get(MsgAskLoad, "2030-12-28 20:48:00"));
     // The notice of a damaged save names the parts of the game that it had to take from the backup or start over, and
-    // that of a cloud load those that it kept: at most all of them, and some of each kind after a start that took the whole file from the backup.
+    // that of a cloud load those that it kept: at most all of them, and some of each kind after a start that took the
+    // whole file from the backup.
     std::string parts;
     for (int part = static_cast<int>(SavedGold); part <= static_cast<int>(SavedSettings); ++part)
         parts += (parts.empty() ? "" : ", ") + StringHelper::get(part);

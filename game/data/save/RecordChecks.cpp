@@ -91,7 +91,8 @@ std::string ownedProblem(int equipId, const std::vector<Data>& owned, bool mayEq
     check.unique("the list", owned, [](const auto& entry) { return entry.tableId; });
     const auto isOwned = [&](int id) { return std::ranges::count(owned, id, &Data::tableId) > 0; };
     check.that(isOwned(1), "the first, which comes with the game, is not in the list");
-    check.that(isOwned(equipId) || (mayEquipNone && equipId == 0), format("the equipped id {0} is not among those owned", equipId));
+    check.that(isOwned(equipId) || (mayEquipNone && equipId == 0),
+               format("the equipped id {0} is not among those owned", equipId));
     return check.problem();
 }
 
@@ -256,7 +257,9 @@ std::string problemWith<UserMapData>(const UserMapData::Data& record)
     check.each("mapDatas", record.mapDatas,
                [&](const std::string& at, const auto& map) { check.row<MapRow>(at + ".tableId", map.tableId); });
     check.unique("mapDatas", record.mapDatas, [](const auto& map) { return map.tableId; });
-    const auto isReached = [&](int id) { return std::ranges::count(record.mapDatas, id, &UserMapData::MapData::tableId) > 0; };
+    const auto isReached = [&](int id) {
+        return std::ranges::count(record.mapDatas, id, &UserMapData::MapData::tableId) > 0;
+    };
     check.that(isReached(1), "the first map is not among those unlocked");
     check.that(record.curMapId == 0 || isReached(record.curMapId),
                format("curMapId {0} is not among the maps unlocked", record.curMapId));

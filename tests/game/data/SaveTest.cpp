@@ -342,7 +342,8 @@ TEST_F(SaveTest, ARecordThatTheGameCouldNotHaveWrittenReplacesNothing)
         {"fewer slots than the aquarium comes with", "Aquarium", {{"/aquariumDatas/0/slotCount", 1}}},
         {"the first aquarium gone", "Aquarium", {{"/aquariumDatas", Json::array()}}},
         {"a fish in the book twice", "Catalog", {{"/fishIds", Json::array({102, 102})}}},
-        {"the first map not unlocked", "Map",
+        {"the first map not unlocked",
+         "Map",
          {{"/mapDatas", Json::parse(R"([{"tableId":2,"isEntry":true}])")}, {"/curMapId", 2}}},
         {"on a map not unlocked", "Map", {{"/curMapId", 3}}},
         {"no tutorial steps", "Tutorial", {{"/tutorialDatas", Json::array()}}},
@@ -519,7 +520,8 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                     if (other != key && record != played.at(other))
                         ++lost;
                 const bool isKept = after.at(key) == played.at(key);
-                const bool isTold = std::ranges::any_of(load.kept, [&](eUserDataKey kept) { return key == nameOf(kept); });
+                const bool isTold =
+                    std::ranges::any_of(load.kept, [&](eUserDataKey kept) { return key == nameOf(kept); });
                 EXPECT_FALSE(isTold && !isKept) << "told, and not kept";
                 told += isTold;
                 if (load && !isTold) {
@@ -531,7 +533,8 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                     takeErrors();
                     if (!missing.empty() || !reread.isWhole()) {
                         ++lost;
-                        ADD_FAILURE() << "taken, and not the game's own: " << missing << " " << after.at(key).substr(0, 300);
+                        ADD_FAILURE() << "taken, and not the game's own: " << missing << " "
+                                      << after.at(key).substr(0, 300);
                     }
                 }
                 if (load && !isKept && std::getenv("LUREWICK_SHOW_TAKEN"))
