@@ -62,14 +62,16 @@ std::map<std::string, Family> listFamilies()
     families["questions"].insert(StringHelper::get(MsgAskSaveToEmptyCloud));
     families["questions"].insert(
         StringHelper::get(MsgShareNoProgram, "/home/angler/.local/share/lurewick/Screenshot_Lurewick.png"));
-    // The notice of a damaged save names the parts of the game that it had to take from the backup or start over: at
-    // most all of them, and some of each kind after a start that took the whole file from the backup.
+    // The notice of a damaged save names the parts of the game that it had to take from the backup or start over, and
+    // that of a cloud load those that it kept: at most all of them, and some of each kind after a start that took the
+    // whole file from the backup.
     std::string parts;
     for (int part = static_cast<int>(SavedGold); part <= static_cast<int>(SavedSettings); ++part)
         parts += (parts.empty() ? "" : ", ") + StringHelper::get(part);
     const std::string someParts = StringHelper::get(SavedBoatsAndCrew) + ", " + StringHelper::get(SavedHold);
     families["questions"].insert(
         {StringHelper::get(MsgRecordsFromBackup, parts), StringHelper::get(MsgRecordsReset, parts),
+         StringHelper::get(MsgCloudRecordsKept, parts),
          StringHelper::get(MsgSaveRestoredWhenMissing) + "\n\n" + StringHelper::get(MsgRecordsReset, someParts),
          StringHelper::get(MsgRecordsFromBackup, someParts) + "\n\n" +
              StringHelper::get(MsgRecordsReset, StringHelper::get(SavedAquarium))});
