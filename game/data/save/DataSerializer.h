@@ -31,12 +31,14 @@ public:
         Missing,
         /// The stored one was missing or unreadable, and the backup's took its place.
         FromBackup,
-        /// The stored one was unreadable, and so was the backup's or it had none: the record starts over.
+        /// The stored one was unreadable, and so was the backup's or it had none; or the stored one was missing and
+        /// the backup's unreadable. The record starts over, and what could not be read is kept.
         Reset,
     };
 
     /// Takes the stored record, if there is one, and writes it back in its present form. A stored record that is
-    /// unreadable is kept under `<key>.unreadable`, and what it was is logged.
+    /// unreadable, or the backup's in place of a missing one, is kept under `<key>.unreadable`, and what it was is
+    /// logged.
     template <class T>
     Outcome readData(const std::string& key)
     {
