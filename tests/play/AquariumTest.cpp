@@ -353,6 +353,35 @@ TEST_F(AquariumTest, EverySlotCanBeBoughtForItsGoldOrItsAd)
     EXPECT_FALSE(game().findControl("ExpandButton"));
 }
 
+TEST_F(AquariumTest, MoreFishThanSlotsLoseNoFishAndNoTapFails)
+{
+    // A record that the game never writes, taken as it stands: no slot at all, and more fish than the tank has slots.
+    const int slots = tableOf<AquariumSlotTable>().rowCount(), saved = slots + 5;
+    UserAquariumData::Data record;
+    auto& tank = record.aquariumDatas.emplace_back();
+    tank.tableId = Tank;
+    tank.safeGold = 500;
+    for (int i = 0; i < saved; ++i)
+        tank.fishDatas.push_back({Sardine + i % 8, "", "", {}});
+    const int carried = user().userCarry().count();
+    const auto fishKept = [&] { return aquarium().getFishcount(Tank) + user().userCarry().count() - carried; };
+    aquarium().setData(&record);
+    EXPECT_EQ(aquarium().getSlotCount(Tank), std::ssize(rowOf<AquariumRow>(Tank).defaultSlotIds));
+    EXPECT_EQ(fishKept(), saved);
+
+    enter();
+    tap("CollectButton");
+    game().wait(1);
+    tap("ExpandButton");
+    awaitWindow("UIBuyWindow");
+    game().back();
+    awaitNoWindow();
+    EXPECT_EQ(fishKept(), saved);
+    game().restart();
+    awaitReadyToCast();
+    EXPECT_EQ(fishKept(), saved) << "the saved records differ from the game";
+}
+
 TEST_F(AquariumTest, SellingPaysWithTheCrewsBonusAndTakesThatFishOut)
 {
     const CrewRow* crew = tableOf<CrewTable>().rows().back();

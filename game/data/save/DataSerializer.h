@@ -31,7 +31,8 @@ public:
         Missing,
         /// The stored one was missing or unreadable, and the backup's took its place.
         FromBackup,
-        /// The stored one was unreadable, and so was the backup's or it had none: the record starts over.
+        /// The stored one was unreadable, and so was the backup's or it had none; or the stored one was missing and
+        /// the backup's unreadable. The record starts over, and what could not be read is kept.
         Reset,
     };
 
@@ -40,7 +41,8 @@ public:
     using Problem = std::function<std::string(const typename T::Data& record, const Json& json)>;
 
     /// Takes the stored record, if there is one, and writes it back in its present form. A stored record that is
-    /// unreadable, or that has a `problem`, is kept under `<key>.unreadable`, and what it was is logged.
+    /// unreadable or has a `problem`, or the backup's unreadable copy of a missing one, is kept under `<key>.unreadable`,
+    /// and what it was is logged.
     template <class T>
     Outcome readData(const std::string& key, const Problem<T>& problem = {})
     {
