@@ -56,8 +56,9 @@ protected:
         tap("SaveButton");
         awaitWindow("UIMessageWindow");
         EXPECT_TRUE(shows(StringHelper::get(question))) << describeScreen();
-        if (question == eString::MsgAskSaveToEmptyCloud)
+        if (question == eString::MsgAskSaveToEmptyCloud) {
             EXPECT_FALSE(shows(StringHelper::get(eString::MsgAskSave)));
+        }
         tap("NoButton");
         awaitWindow("UIOptionWindow");
     }
