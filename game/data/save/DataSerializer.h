@@ -41,8 +41,8 @@ public:
     using Problem = std::function<std::string(const typename T::Data& record, const Json& json)>;
 
     /// Takes the stored record, if there is one, and writes it back in its present form. A stored record that is
-    /// unreadable or has a `problem`, or the backup's unreadable copy of a missing one, is kept under `<key>.unreadable`,
-    /// and what it was is logged.
+    /// unreadable or has a `problem`, or the backup's unreadable copy of a missing one, is kept under
+    /// `<key>.unreadable`, and what it was is logged.
     template <class T>
     Outcome readData(const std::string& key, const Problem<T>& problem = {})
     {
