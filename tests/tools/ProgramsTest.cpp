@@ -141,14 +141,16 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
         const std::string said = format("The game's file {0} is {1}; reinstall the game.", (assets / file).string(),
                                         contents ? "damaged" : "missing");
 
-        // A box that nobody sees would keep the game from ending.
-        const Outcome game = run("SDL_VIDEODRIVER=offscreen timeout 20 install/lurewick --data-dir saves");
-        EXPECT_EQ(game.status, 1);
-        EXPECT_EQ(game.err, "lurewick: " + said + '\n');
-        if (how == "missing") {
-            const Outcome driven = run("timeout 20 install/lurewick-drive --data-dir saves", "wait 1\n");
-            EXPECT_EQ(driven.status, 1);
+        // A start that is not refused answers the command and ends at once, however slow the machine is; only then
+        // is the game itself run, which would otherwise play on.
+        const Outcome driven = run("install/lurewick-drive --data-dir saves", "state\n");
+        if (driven.status == 1) {
             EXPECT_THAT(driven.err, HasSubstr("lurewick-drive: " + said + '\n'));
+            const Outcome game = run("SDL_VIDEODRIVER=offscreen install/lurewick --data-dir saves");
+            EXPECT_EQ(game.status, 1);
+            EXPECT_EQ(game.err, "lurewick: " + said + '\n');
+        } else {
+            ADD_FAILURE() << file << " " << how << ": the start was not refused (status " << driven.status << ")";
         }
         writeFileAtomically(assets / file, original);
     }
