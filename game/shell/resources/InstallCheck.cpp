@@ -116,6 +116,22 @@ void readTemplate(const std::string& resource)
     }
 }
 
+/// A key or IV that the cipher takes but that did not seal the tables leaves every table unreadable: then the fault is
+/// the cipher's, not the first table's.
+void blameTheCipherIfNoTableOpens(const std::vector<std::string>& files)
+{
+    const auto opens = [](const std::string& file) {
+        if (!file.starts_with("Table/"))
+            return false;
+        const std::optional<std::string> sealed = Assets::read(fs::path(file).replace_extension().string(), ".txt");
+        const std::string text =
+            sealed ? KLib::AES::Decode(*sealed, GameConstants::AESIv(), GameConstants::AESKey()) : "";
+        return text.starts_with('[') && nlohmann::json::accept(text);
+    };
+    if (!std::ranges::any_of(files, opens))
+        throw AssetError("Settings/Cipher.json", "opens none of the tables");
+}
+
 void readFiles()
 {
     const auto start = std::chrono::steady_clock::now();
@@ -141,7 +157,12 @@ void readFiles()
             readTemplate(resource);
     }
 
-    GameTableManager().loadToCheck();
+    try {
+        GameTableManager().loadToCheck();
+    } catch (const AssetError&) {
+        blameTheCipherIfNoTableOpens(files);
+        throw;
+    }
     reading("Table/StringTable.txt", [] {
         if (LocalManager::readTable().empty())
             throw std::runtime_error("holds no text");
