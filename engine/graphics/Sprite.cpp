@@ -107,7 +107,7 @@ void Codec<Sprite>::read(const Reader& in, Sprite& sprite)
     const bool isNone = in.isNull() || in.string().empty();
     sprite = isNone ? Sprite() : Sprite::find(in.string());
     if (!sprite && !isNone)
-        in.fail("there is no sprite \"" + in.string() + '"');
+        in.fail(std::string(NoSuchSprite) + " \"" + in.string() + '"');
 }
 
 } // namespace engine

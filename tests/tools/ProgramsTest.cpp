@@ -88,6 +88,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
     const Json cipher = Json::parse(readFile(assets / "Settings/Cipher.json").value());
     const std::string iv = cipher.at("iv"), key = cipher.at("key"), otherKey = std::string(43, 'B') + '=';
     const auto sealed = [&](std::string_view text) { return KLib::AES::Encode(text, iv, key); };
+    const auto firstRowOf = [](const std::string& table) { return Json::array({Json::parse(table).at(0)}).dump(); };
     const auto halfOf = [&](const std::string& file) {
         const std::string text = readFile(assets / file).value();
         return text.substr(0, text.size() / 2);
@@ -111,7 +112,9 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
              })
             cases.push_back({file, contents, how});
     cases.push_back({"Settings/Cipher.json", R"({"key": "c2hvcnQ=", "iv": "c2hvcnQ="})", "with a key too short"});
+    cases.push_back({"Settings/Cipher.json", Json{{"key", otherKey}, {"iv", iv}}.dump(), "with a key that sealed nothing"});
     cases.push_back({"Fish/Mackerel.json", R"({"extends": "Fish/Nothing"})", "extending nothing"});
+    cases.push_back({"Scenes/Play.json", "{}", "holding nothing"});
     for (const std::string file : {"Table/FishTable.txt", "Table/StringTable.txt"}) {
         const std::string plain = KLib::AES::Decode(readFile(assets / file).value(), iv, key);
         for (const auto& [contents, how] : std::initializer_list<std::pair<std::optional<std::string>, const char*>>{
@@ -125,6 +128,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
                  {sealed(R"({"id": 1})"), "of the wrong type"},
                  {sealed("[]"), "without rows"},
                  {sealed(R"([{"id": "first"}])"), "with a row that does not fit"},
+                 {sealed(firstRowOf(plain)), "without the rows that others name"},
              })
             cases.push_back({file, contents, how});
     }
@@ -156,9 +160,16 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
     }
 
     // Art falls back on its own.
-    writeFileAtomically(assets / "Art/Fish.atlas", "");
-    const Outcome driven = run("install/lurewick-drive --data-dir saves", "until PlayState :\n");
-    EXPECT_EQ(driven.status, 0) << driven.err;
+    for (const char* file : {"Art/Fish.atlas", "Art/Sprites.index"}) {
+        SCOPED_TRACE(file);
+        const std::string original = readFile(assets / file).value();
+        writeFileAtomically(assets / file, "\x89PNG\r\n");
+        // What is missing is logged, so only the answer tells that play began.
+        const Outcome driven = run("install/lurewick-drive --data-dir saves", "until PlayState :\n");
+        const std::vector<Json> answers = answersIn(driven);
+        EXPECT_TRUE(answers.size() == 1 && answers[0].at("ok") == true) << driven.out << driven.err;
+        writeFileAtomically(assets / file, original);
+    }
 }
 
 TEST_F(ProgramsTest, TheGameRunsWithoutASoundDeviceAndSavesWhenTerminated)

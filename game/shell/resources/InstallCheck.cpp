@@ -1,25 +1,41 @@
 #include "game/shell/resources/InstallCheck.h"
 
 #include "engine/core/Assets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/system/Files.h"
 #include "engine/ui/text/Font.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/resources/rules/SceneRules.h"
+#include "game/shell/resources/rules/TableRules.h"
+#include "game/shell/resources/rules/TemplateRules.h"
 #include "game/shell/settings/DebugSettings.h"
 #include "game/shell/settings/GameConstants.h"
 #include "game/shell/settings/GameSettings.h"
+#include "game/shell/text/LanguageHelper.h"
 #include "game/shell/text/LocalManager.h"
 #include "klib/core/data/AES.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <ctime>
 #include <set>
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The folders of the install whose files are no templates.
+const std::set<fs::path> ByOtherLoaders = {"Settings", "Font", "Table"};
+
+/// This thread's, which the machine's load does not change much.
+double processorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 /// The files that the bake made, the cipher first, since it opens the tables, and then the other settings.
 std::vector<std::string> listedFiles()
@@ -132,9 +148,52 @@ void blameTheCipherIfNoTableOpens(const std::vector<std::string>& files)
         throw AssetError("Settings/Cipher.json", "opens none of the tables");
 }
 
+/// The first of `faults`, each of which begins with its file, as an AssetError. The others go to the log.
+void refuseOnFaults(const std::vector<std::string>& faults)
+{
+    for (const std::string& fault : faults)
+        log::trace(fault);
+    if (faults.empty())
+        return;
+    const std::string& fault = faults.front();
+    const size_t end = fault.find(": ");
+    throw AssetError(fault.substr(0, end), end == std::string::npos ? "is damaged" : fault.substr(end + 2));
+}
+
+/// What a file may hold and the game still not run with it: the rules of the content check that hold in the install
+/// too. Art is left out of them, as the game goes on without it: a sprite that a template names may be missing.
+void checkContent(const std::vector<std::string>& files, const std::set<int>& strings)
+{
+    TableSources tables(Assets::folder(), TableSources::Form::Baked);
+    loadEveryTable(tables);
+    refuseOnFaults(tables.faults);
+    checkTableRules(tables, strings);
+    refuseOnFaults(tables.faults);
+
+    std::vector<std::string> templates;
+    for (const std::string& file : files)
+        if (fs::path path = file; path.extension() == ".json" && !ByOtherLoaders.contains(*path.begin()))
+            templates.push_back(path.replace_extension());
+    // A row that a template names and its table lacks is a fault of the table, as between tables.
+    std::optional<std::pair<std::string, int>> missingRow;
+    std::vector<std::string> faults = checkTemplates(templates, [&](std::string_view table, int id) {
+        const bool exists = table == "String" ? strings.contains(id) : tables.has(table, id);
+        if (!exists && !missingRow)
+            missingRow.emplace(table, id);
+        return exists;
+    });
+    if (missingRow)
+        throw AssetError(format("Table/{0}Table.txt", missingRow->first),
+                         format("has no row {0}, which a template names", missingRow->second));
+    std::erase_if(faults, [](const std::string& fault) { return fault.find(Codec<Sprite>::NoSuchSprite) != fault.npos; });
+    refuseOnFaults(faults);
+    checkScenes(tables);
+    refuseOnFaults(tables.faults);
+}
+
 void readFiles()
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processorMs();
     const std::vector<std::string> files = listedFiles();
     std::vector<std::string> needed;
     for (const std::string& file : files) {
@@ -153,7 +212,7 @@ void readFiles()
             reading(file, [&] { readSettings(resource); });
         else if (folder == "Font")
             reading(file, [&] { Font::load(resource); });
-        else if (folder != "Table")
+        else if (!ByOtherLoaders.contains(folder))
             readTemplate(resource);
     }
 
@@ -163,12 +222,20 @@ void readFiles()
         blameTheCipherIfNoTableOpens(files);
         throw;
     }
-    reading("Table/StringTable.txt", [] {
-        if (LocalManager::readTable().empty())
+    std::set<int> strings;
+    reading("Table/StringTable.txt", [&] {
+        for (const auto& [id, texts] : LocalManager::readTable()) {
+            if (std::ssize(texts) != LanguageHelper::LanguageCount)
+                throw std::runtime_error(format("row {0} has {1} of the {2} languages", id, texts.size(),
+                                                LanguageHelper::LanguageCount));
+            strings.insert(id);
+        }
+        if (strings.empty())
             throw std::runtime_error("holds no text");
     });
-    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-    log::trace(format("The {0} files of the install were read in {1:F0} ms", files.size(), taken.count()));
+    checkContent(files, strings);
+    log::trace(format("The {0} files of the install were read and checked in {1:F0} ms of processor time",
+                      files.size(), processorMs() - start));
 }
 
 } // namespace

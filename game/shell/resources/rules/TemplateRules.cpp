@@ -1,0 +1,22 @@
+#include "game/shell/resources/rules/TemplateRules.h"
+
+#include "engine/scene/Template.h"
+
+using namespace engine;
+
+std::vector<std::string> checkTemplates(const std::vector<std::string>& paths,
+                                        const std::function<bool(std::string_view table, int id)>& rowExists)
+{
+    Reader::rowExists = rowExists;
+    std::vector<std::string> faults;
+    for (const std::string& path : paths) {
+        try {
+            if (const Template loaded = Template::load(path); !loaded.isAbstract())
+                std::ranges::move(loaded.check(), std::back_inserter(faults));
+        } catch (const std::exception& error) {
+            faults.push_back(error.what());
+        }
+    }
+    Reader::rowExists = nullptr;
+    return faults;
+}
