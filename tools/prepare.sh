@@ -1,7 +1,7 @@
 # Shared by ./run, ./test and .ci/run, which source it from the repository's root. Everything it prints goes to
 # standard error, so that standard output is the game's or the tests' own.
 
-# Installs those of packages.txt that are missing.
+# Installs those of the packages named, or else of packages.txt, that are missing.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install the equivalents of packages.txt yourself if the build fails." >&2
@@ -9,7 +9,7 @@ install_packages() {
     fi
 
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in ${@:-$(sed 's/#.*//' packages.txt)}; do
         [[ $(dpkg-query -W -f='${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

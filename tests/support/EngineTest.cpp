@@ -3,39 +3,10 @@
 #include "engine/app/Input.h"
 #include "engine/system/Clock.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 using namespace engine;
-
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-/// The leak check at the end of the process stops every thread to look through its memory, and crashes on one that is
-/// ending at that moment. The text shaper's library finds fonts on threads of its own that end by themselves, some
-/// time after their work, and on a busy machine one of them may still be ending when the last test is done. So the
-/// program waits for them, a few seconds at most.
-class ThreadsEnd : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        using namespace std::chrono_literals;
-        const auto threads = [] {
-            std::error_code error;
-            const std::filesystem::directory_iterator tasks("/proc/self/task", error);
-            return error ? 1 : std::distance(begin(tasks), end(tasks));
-        };
-        for (auto waited = 0ms; waited < 5s && threads() > 1; waited += 10ms)
-            std::this_thread::sleep_for(10ms);
-    }
-};
-
-[[maybe_unused]] testing::Environment* const threadsEnd = testing::AddGlobalTestEnvironment(new ThreadsEnd);
-#endif
-
-} // namespace
 
 TempFolder::TempFolder()
 {
