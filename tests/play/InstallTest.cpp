@@ -121,7 +121,8 @@ TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
     }
     std::cout << format("{0} cases over {1} files: {2} refused, {3} went on, {4} wrong\n", cases, files.size(),
                         refused, wentOn, wrong.size());
-    EXPECT_THAT(wrong, testing::IsEmpty());
+    for (const std::string& fault : wrong)
+        ADD_FAILURE() << fault;
 }
 
 } // namespace

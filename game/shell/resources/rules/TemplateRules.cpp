@@ -11,8 +11,14 @@ std::vector<std::string> checkTemplates(const std::vector<std::string>& paths,
     std::vector<std::string> faults;
     for (const std::string& path : paths) {
         try {
-            if (const Template loaded = Template::load(path); !loaded.isAbstract())
-                std::ranges::move(loaded.check(), std::back_inserter(faults));
+            if (const Template loaded = Template::load(path); !loaded.isAbstract()) {
+                // No template of the game is empty: one that is has lost what was in its file.
+                const auto isEmpty = [&](Object& root) {
+                    if (root.components().empty() && root.children().empty())
+                        faults.push_back(path + ".json: holds no component and no child");
+                };
+                std::ranges::move(loaded.check(isEmpty), std::back_inserter(faults));
+            }
         } catch (const std::exception& error) {
             faults.push_back(error.what());
         }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-/// Binds each template of `paths` that is more than a base for others, and looks up with `rowExists` the rows that
-/// their fields name. One line a fault, which begins with the template's file. Needs a running application with the
+/// Binds each template of `paths` that is more than a base for others, looks up with `rowExists` the rows that their
+/// fields name, and finds it empty. One line a fault, which begins with the template's file. Needs a running application with the
 /// game's components registered.
 std::vector<std::string> checkTemplates(const std::vector<std::string>& paths,
                                         const std::function<bool(std::string_view table, int id)>& rowExists);
