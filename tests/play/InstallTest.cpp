@@ -64,6 +64,8 @@ private:
 struct Damage {
     std::string how;
     std::optional<std::string> contents;
+    /// A row that nothing names may be gone: the game plays without it.
+    bool mayGoOn = false;
 };
 
 /// The ways in which a file can be damaged that matter to its kind.
@@ -77,7 +79,8 @@ std::vector<Damage> damagesOf(const Install& install, const std::string& file)
     const std::string extension = fs::path(file).extension();
     if (extension == ".json") {
         damages.push_back({"of the wrong type", "[]"});
-        if (!file.starts_with("Settings/"))
+        // Every field of a setting or a font has a default.
+        if (!file.starts_with("Settings/") && !file.starts_with("Font/"))
             damages.push_back({"an empty object", "{}"});
     } else if (extension == ".txt") {
         const nlohmann::json rows = nlohmann::json::parse(install.open(file));
@@ -86,14 +89,15 @@ std::vector<Damage> damagesOf(const Install& install, const std::string& file)
         for (const auto& [how, index] : {std::pair{"without its first row", size_t{0}}, {"without its last row", rows.size() - 1}}) {
             nlohmann::json fewer = rows;
             fewer.erase(index);
-            damages.push_back({how, install.seal(fewer.dump())});
+            damages.push_back({how, install.seal(fewer.dump()), true});
         }
     }
     return damages;
 }
 
 /// Every file that the bake lists, damaged in each way that matters to it: the start refuses each damaged table, text,
-/// setting, font, scene and template, naming that file and no other, and goes on without damaged art or sound.
+/// setting, font, scene and template, naming that file and no other, and goes on without damaged art or sound, and
+/// without the services' settings, which fall back on their defaults.
 TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
 {
     Install install;
@@ -107,15 +111,16 @@ TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
     std::vector<std::string> wrong;
     for (const std::string& file : files) {
         const std::string extension = fs::path(file).extension();
-        const bool isPlayable = extension == ".json" || extension == ".txt" || file == "Assets.index";
-        for (const auto& [how, contents] : damagesOf(install, file)) {
+        const bool isNeeded =
+            (extension == ".json" || extension == ".txt" || file == "Assets.index") && file != "Settings/Services.json";
+        for (const auto& [how, contents, mayGoOn] : damagesOf(install, file)) {
             ++cases;
             const std::optional<std::string> said = install.startWith(file, contents);
             (said ? refused : wentOn)++;
             const std::string expected =
                 format("The game's file {0} is {1}; reinstall the game.", (install.assets() / file).string(),
                        contents ? "damaged" : "missing");
-            if (isPlayable ? said != expected : said.has_value())
+            if (isNeeded ? said != expected && !(mayGoOn && !said) : said.has_value())
                 wrong.push_back(format("{0} {1}: {2}", file, how, said.value_or("the game went on")));
         }
     }

@@ -134,6 +134,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
     }
     cases.push_back({"Assets.index", std::nullopt, "missing"});
     cases.push_back({"Assets.index", halfOf("Assets.index"), "cut in half"});
+    cases.push_back({"Assets.index", "\x89PNG\r\n", "not a list of files"});
 
     for (const auto& [file, contents, how] : cases) {
         SCOPED_TRACE(file + ' ' + how);

@@ -26,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The kinds of file that the bake makes.
+const std::set<fs::path> BakedExtensions = {".json", ".txt", ".atlas", ".index", ".ogg"};
 /// The folders of the install whose files are no templates.
 const std::set<fs::path> ByOtherLoaders = {"Settings", "Font", "Table"};
 
@@ -49,8 +51,11 @@ std::vector<std::string> listedFiles()
 
     std::vector<std::string> files;
     std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
+        if (!BakedExtensions.contains(fs::path(line).extension()))
+            throw AssetError(list, "lists \"" + line + "\", which the bake does not make");
         files.push_back(line);
+    }
     std::ranges::stable_partition(files, [](const std::string& file) { return file.starts_with("Settings/"); });
     std::ranges::stable_partition(files, [](const std::string& file) { return file == "Settings/Cipher.json"; });
     return files;
@@ -186,6 +191,7 @@ void checkContent(const std::vector<std::string>& files, const std::set<int>& st
         throw AssetError(format("Table/{0}Table.txt", missingRow->first),
                          format("has no row {0}, which a template names", missingRow->second));
     std::erase_if(faults, [](const std::string& fault) { return fault.find(Codec<Sprite>::NoSuchSprite) != fault.npos; });
+    std::ranges::stable_partition(faults, [](const std::string& fault) { return fault.ends_with(HoldsNothing); });
     refuseOnFaults(faults);
     checkScenes(tables);
     refuseOnFaults(tables.faults);

@@ -121,7 +121,9 @@ void checkCommon(TableSources& tables)
     }
     for (const ResourceRow* row : tables.rows<ResourceRow>()) {
         const std::string path = (tables.contentDir() / row->fullPath()).string();
-        tables.require(fileExists(path + ".json") || fileExists(path + ".ogg"), *row, "fileName",
+        // The game plays on without a sound that is missing from the install, as without missing art.
+        const bool isLeftOut = tables.form() == TableSources::Form::Baked && row->path.starts_with("Sound/");
+        tables.require(fileExists(path + ".json") || fileExists(path + ".ogg") || isLeftOut, *row, "fileName",
                        "there is no " + row->fullPath());
     }
 }

@@ -26,6 +26,7 @@ public:
     }
 
     const std::filesystem::path& contentDir() const { return m_contentDir; }
+    Form form() const { return m_form; }
     std::vector<std::string> faults;
 
     /// "Table/FishTable.json" for FishRow, or the baked file.

@@ -15,7 +15,7 @@ std::vector<std::string> checkTemplates(const std::vector<std::string>& paths,
                 // No template of the game is empty: one that is has lost what was in its file.
                 const auto isEmpty = [&](Object& root) {
                     if (root.components().empty() && root.children().empty())
-                        faults.push_back(path + ".json: holds no component and no child");
+                        faults.push_back(path + ".json: " + std::string(HoldsNothing));
                 };
                 std::ranges::move(loaded.check(isEmpty), std::back_inserter(faults));
             }
