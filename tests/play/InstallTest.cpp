@@ -96,8 +96,7 @@ std::vector<Damage> damagesOf(const Install& install, const std::string& file)
 }
 
 /// Every file that the bake lists, damaged in each way that matters to it: the start refuses each damaged table, text,
-/// setting, font, scene and template, naming that file and no other, and goes on without damaged art or sound, and
-/// without the services' settings, which fall back on their defaults.
+/// setting, font, scene and template, naming that file and no other, and goes on without damaged art or sound.
 TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
 {
     Install install;
@@ -111,9 +110,11 @@ TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
     std::vector<std::string> wrong;
     for (const std::string& file : files) {
         const std::string extension = fs::path(file).extension();
-        const bool isNeeded =
-            (extension == ".json" || extension == ".txt" || file == "Assets.index") && file != "Settings/Services.json";
-        for (const auto& [how, contents, mayGoOn] : damagesOf(install, file)) {
+        // The services fall back on their defaults, and say so.
+        const bool isServices = file == "Settings/Services.json";
+        const bool isNeeded = extension == ".json" || extension == ".txt" || file == "Assets.index";
+        for (auto [how, contents, mayGoOn] : damagesOf(install, file)) {
+            mayGoOn |= isServices;
             ++cases;
             const std::optional<std::string> said = install.startWith(file, contents);
             (said ? refused : wentOn)++;

@@ -109,6 +109,17 @@ bool loads(const std::string& resource)
     }
 }
 
+/// Whether the template's file describes no component, child or base.
+bool holdsNothing(const std::string& resource)
+{
+    const nlohmann::json json = nlohmann::json::parse(Assets::read(resource, ".json").value_or(""), nullptr, false);
+    return json.is_object() && std::ranges::none_of(json.items(), [](const auto& member) {
+               const std::string& name = member.key();
+               return (!name.empty() && std::isupper(static_cast<unsigned char>(name.front()))) || name == "children" ||
+                      name == "extends";
+           });
+}
+
 /// The template whose own file is at fault when `resource` cannot be loaded: the first of its bases that cannot be
 /// loaded either, or else itself.
 std::string faultyTemplate(const std::string& resource, std::set<std::string>& seen)
@@ -120,10 +131,15 @@ std::string faultyTemplate(const std::string& resource, std::set<std::string>& s
     } catch (const FieldError&) {
         return resource;
     }
-    // Every file of the list is there, so a base that is not names a fault of this one.
+    // Every file of the list is there, so a base that is not names a fault of this one. A base that loads but is
+    // empty has lost what this one builds on.
     for (const std::string& base : bases)
-        if (seen.insert(base).second && Assets::file(base, ".json") && !loads(base))
-            return faultyTemplate(base, seen);
+        if (seen.insert(base).second && Assets::file(base, ".json")) {
+            if (!loads(base))
+                return faultyTemplate(base, seen);
+            if (holdsNothing(base))
+                return base;
+        }
     return resource;
 }
 
