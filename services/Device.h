@@ -13,7 +13,8 @@ public:
 
     /// Takes http, https, mailto and market addresses.
     virtual void openUrl(const std::string& url) = 0;
-    virtual void shareFile(const std::string& path, const std::string& subject, const std::string& text = {}) = 0;
+    /// False when nothing on this device can take the file, which the player should then be told.
+    virtual bool shareFile(const std::string& path, const std::string& subject, const std::string& text = {}) = 0;
 
     virtual bool isAppInstalled(const std::string& packageName) = 0;
     /// Throws std::runtime_error when the app cannot be started.

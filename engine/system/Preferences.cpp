@@ -249,6 +249,19 @@ std::string setAside(const std::string& path)
     return aside;
 }
 
+/// Adds what the backup holds. Something that is no file where the backup belongs (a folder, a pipe, a link to nowhere
+/// or to a device) is a backup that cannot be read: it is kept under a damaged name beside it, which leaves the place
+/// free for the next backup. False when the backup is there but damaged.
+bool readBackup(const std::string& backupPath, Values& backedUp)
+{
+    if (!fs::exists(fs::symlink_status(backupPath)) || fileExists(backupPath))
+        return salvage(backupPath, backedUp);
+    const std::string aside = unusedAsideName(backupPath);
+    fs::rename(backupPath, aside);
+    log::warning(format("The backup of the saved game was no file; it is kept as {0}", aside));
+    return false;
+}
+
 /// What a start found, and where it kept a damaged file.
 struct Start {
     Preferences::Recovery recovery = Preferences::Recovery::None;
@@ -272,7 +285,7 @@ std::string describe(const Start& start)
 /// holds a game: the backup takes its place. Whatever stood in its way is kept under a damaged name.
 Values restoreMissing(const std::string& path, const std::string& backupPath, Values& backedUp, Start& start)
 {
-    start.isBackupDamaged = !salvage(backupPath, backedUp);
+    start.isBackupDamaged = !readBackup(backupPath, backedUp);
     if (fs::exists(fs::symlink_status(path))) {
         start.damagedFile = unusedAsideName(path);
         fs::rename(path, start.damagedFile);
@@ -308,7 +321,7 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath, Val
     } catch (const DatabaseError& error) {
         if (!error.isDamage())
             throw;
-        start.isBackupDamaged = !salvage(backupPath, backedUp);
+        start.isBackupDamaged = !readBackup(backupPath, backedUp);
         values = backedUp;
         salvage(path, values);
         start.damagedFile = setAside(path);
@@ -322,7 +335,7 @@ Values loadOrRecover(const std::string& path, const std::string& backupPath, Val
     }
 
     // What the backup holds stays until the game has read all of this one.
-    start.isBackupDamaged = !salvage(backupPath, backedUp);
+    start.isBackupDamaged = !readBackup(backupPath, backedUp);
     return values;
 }
 
@@ -399,9 +412,15 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
 
 std::string Preferences::getBackedUpString(std::string_view key) const
 {
-    const auto found = m_state->backedUp.find(key);
-    const auto* text = found == m_state->backedUp.end() ? nullptr : std::get_if<std::string>(&found->second);
+    const auto value = getBackedUp(key);
+    const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
     return text ? *text : std::string();
+}
+
+std::optional<Value> Preferences::getBackedUp(std::string_view key) const
+{
+    const auto found = m_state->backedUp.find(key);
+    return found == m_state->backedUp.end() ? std::nullopt : std::optional<Value>(found->second);
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const

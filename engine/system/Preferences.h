@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
 
@@ -51,6 +53,8 @@ public:
     std::int64_t getLong(std::string_view key, std::int64_t fallback = 0) const;
     /// The text at the last good start before this one, or empty. Damage within a value shows only to its owner.
     std::string getBackedUpString(std::string_view key) const;
+    /// What the key held at the last good start before this one, text or number, if anything.
+    std::optional<std::variant<std::int64_t, std::string>> getBackedUp(std::string_view key) const;
 
     void setString(std::string_view key, std::string_view value);
     void setInt(std::string_view key, int value) { setLong(key, value); }

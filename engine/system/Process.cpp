@@ -1,5 +1,8 @@
 #include "engine/system/Process.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -34,6 +37,16 @@ bool startProgram(std::vector<std::string> arguments)
     if (started)
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return started;
+}
+
+bool isProgramOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && access((std::filesystem::path(dir) / name).c_str(), X_OK) == 0)
+            return true;
+    return false;
 }
 
 } // namespace engine

@@ -9,4 +9,7 @@ namespace engine {
 /// the arguments. False when the program could not be started.
 bool startProgram(std::vector<std::string> arguments);
 
+/// Whether a program of that name is on the PATH, as `startProgram` would find it.
+bool isProgramOnPath(const std::string& name);
+
 } // namespace engine

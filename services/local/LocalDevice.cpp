@@ -54,10 +54,15 @@ public:
     }
 
     /// A desktop has no share sheet; the file opens in its usual program, from which it can be sent on.
-    void shareFile(const std::string& path, const std::string& subject, const std::string& text) override
+    bool shareFile(const std::string& path, const std::string& subject, const std::string& text) override
     {
         log::info(format("Share {0} ({1}{2}{3})", path, subject, text.empty() ? "" : ": ", text));
-        startDesktopProgram({"xdg-open", fs::absolute(path)});
+        constexpr const char* Opener = "xdg-open";
+        if (!engine::isProgramOnPath(Opener)) {
+            log::warning(format("There is no {0} to open {1}", Opener, path));
+            return false;
+        }
+        return startDesktopProgram({Opener, fs::absolute(path)});
     }
 
     bool isAppInstalled(const std::string& packageName) override { return findDesktopEntry(packageName).has_value(); }

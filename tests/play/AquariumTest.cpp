@@ -353,6 +353,35 @@ TEST_F(AquariumTest, EverySlotCanBeBoughtForItsGoldOrItsAd)
     EXPECT_FALSE(game().findControl("ExpandButton"));
 }
 
+TEST_F(AquariumTest, MoreFishThanSlotsLoseNoFishAndNoTapFails)
+{
+    // A record that the game never writes, taken as it stands: no slot at all, and more fish than the tank has slots.
+    const int slots = tableOf<AquariumSlotTable>().rowCount(), saved = slots + 5;
+    UserAquariumData::Data record;
+    auto& tank = record.aquariumDatas.emplace_back();
+    tank.tableId = Tank;
+    tank.safeGold = 500;
+    for (int i = 0; i < saved; ++i)
+        tank.fishDatas.push_back({Sardine + i % 8, "", "", {}});
+    const int carried = user().userCarry().count();
+    const auto fishKept = [&] { return aquarium().getFishcount(Tank) + user().userCarry().count() - carried; };
+    aquarium().setData(&record);
+    EXPECT_EQ(aquarium().getSlotCount(Tank), std::ssize(rowOf<AquariumRow>(Tank).defaultSlotIds));
+    EXPECT_EQ(fishKept(), saved);
+
+    enter();
+    tap("CollectButton");
+    game().wait(1);
+    tap("ExpandButton");
+    awaitWindow("UIBuyWindow");
+    game().back();
+    awaitNoWindow();
+    EXPECT_EQ(fishKept(), saved);
+    game().restart();
+    awaitReadyToCast();
+    EXPECT_EQ(fishKept(), saved) << "the saved records differ from the game";
+}
+
 TEST_F(AquariumTest, SellingPaysWithTheCrewsBonusAndTakesThatFishOut)
 {
     const CrewRow* crew = tableOf<CrewTable>().rows().back();
@@ -381,6 +410,46 @@ TEST_F(AquariumTest, SellingPaysWithTheCrewsBonusAndTakesThatFishOut)
     putToSea();
     EXPECT_EQ(aquarium().getFishcount(Tank), 1);
     EXPECT_EQ(gold(), paid);
+}
+
+TEST_F(AquariumTest, TheHoldAndACardPayTheWholeGoldOfTheirPriceAndBonusInSinglePrecision)
+{
+    struct Sale {
+        int price;
+        float rate;
+        std::int64_t paid;
+    };
+    // Summed in double, 100 + 100 x 0.35 is 134.9999994 and pays 134; rounded to the nearest, 133.8 pays 134.
+    const Sale sales[] = {{100, 0.35f, 135}, {100, 0.338f, 133}};
+    auto& sardine = const_cast<FishRow&>(rowOf<FishRow>(Sardine));
+    auto& crew = const_cast<CrewRow&>(rowOf<CrewRow>(user().userCrew().equipId()));
+    for (const Sale& sale : sales) {
+        SCOPED_TRACE(format("{0} at a bonus of {1}", sale.price, sale.rate));
+        sardine.price = sale.price;
+        crew.goldBonusRate = sale.rate;
+        user().userCarry().addFish(Sardine);
+        // Every card then holds one.
+        while (aquarium().canAddFish(Tank, 1))
+            aquarium().addFish(Tank, Sardine);
+
+        putToSea();
+        tap("HoldButton");
+        awaitWindow("UICarryWindow");
+        std::int64_t before = gold();
+        tap("SellButton");
+        EXPECT_EQ(gold() - before, sale.paid) << "from the hold";
+        tap("CloseButton");
+        awaitNoWindow();
+
+        enter();
+        before = gold();
+        tap("SlotCard");
+        awaitWindow("UISellWindow");
+        tap("SellButton");
+        awaitNoWindow();
+        EXPECT_EQ(gold() - before, sale.paid) << "from the aquarium";
+        tap("ExitButton");
+    }
 }
 
 TEST_F(AquariumTest, ThereAndBackKeepsTheBoatsPlaceAndTheTimeOfDay)

@@ -8,6 +8,7 @@
 #include "tests/play/monkey/Saves.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -212,15 +213,21 @@ TEST_F(DamagedSaveTest, WhenTheBackupIsDamagedTooThePlayerIsToldSoAndTheDamageIs
     const StoredRecords saved = recordsIn(backup);
     const std::string carry = saved.at("Carry").substr(1);
 
-    // One record that neither copy can read starts over.
+    // A record that neither copy can read starts over, and so does one that is gone while the backup's copy cannot
+    // be read. Both damaged copies are kept.
     const fs::path folder = folderWith("record", backup);
     fs::copy_file(backup, folder / "preferences.sqlite");
+    const std::string crew = saved.at("Crew").substr(2);
     for (const fs::path& file : {folder / "preferences.sqlite", folder / "preferences.backup.sqlite"})
-        runSql(file, "UPDATE preferences SET value = '" + carry + "' WHERE key = 'Carry'");
-    restartOn(folder, StringHelper::get(eString::MsgRecordsReset, StringHelper::get(eString::SavedHold)));
+        runSql(file, "UPDATE preferences SET value = '" + carry +
+                         "' WHERE key = 'Carry'; UPDATE preferences SET value = '" + crew + "' WHERE key = 'Crew'");
+    runSql(folder / "preferences.sqlite", "DELETE FROM preferences WHERE key = 'Crew'");
+    restartOn(folder, StringHelper::get(eString::MsgRecordsReset, StringHelper::get(eString::SavedBoatsAndCrew) + ", " +
+                                                                      StringHelper::get(eString::SavedHold)));
     game().takeErrors();
     closeNotice();
     EXPECT_EQ(game().app().preferences().getString("Carry.unreadable"), carry);
+    EXPECT_EQ(game().app().preferences().getString("Crew.unreadable"), crew);
     EXPECT_EQ(game().app().preferences().getString("Currency"), saved.at("Currency"));
 
     // A save that is gone, with a backup that cannot be read at all.
@@ -238,6 +245,39 @@ TEST_F(DamagedSaveTest, WhenTheBackupIsDamagedTooThePlayerIsToldSoAndTheDamageIs
     restartOn(both, eString::MsgSaveLostCopyDamaged);
     EXPECT_FALSE(shows(StringHelper::get(eString::MsgSaveLostNewGame)));
     closeNotice();
+}
+
+TEST_F(DamagedSaveTest, ABackupThatIsNoFileIsSetAsideAndTold)
+{
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool (*isStill)(const fs::path&);
+    } kinds[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         [](const fs::path& file) { return fs::is_directory(fs::symlink_status(file)); }},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         [](const fs::path& file) { return fs::is_fifo(fs::symlink_status(file)); }},
+        {"a link to nowhere", [](const fs::path& file) { fs::create_symlink("nowhere", file); },
+         [](const fs::path& file) { return fs::is_symlink(fs::symlink_status(file)); }},
+    };
+    awaitPlay();
+    for (const auto& [name, make, isStill] : kinds) {
+        for (const bool isSaveGone : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (isSaveGone ? ", the save gone" : ", the save damaged"));
+            const fs::path folder = dataDir() / (std::string(name) + (isSaveGone ? " gone" : " damaged"));
+            fs::create_directories(folder);
+            make(folder / "preferences.backup.sqlite");
+            if (!isSaveGone)
+                writeFileAtomically(folder / "preferences.sqlite", Spoilt);
+
+            restartOn(folder, eString::MsgSaveLostCopyDamaged);
+            EXPECT_TRUE(isStill(folder / "preferences.backup.sqlite.damaged-1")) << "not kept";
+            closeNotice();
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "preferences.backup.sqlite")))
+                << "no backup was written at a good start";
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Touch.h"
-#include "game/shell/windows/eWindow.h"
+#include "game/shell/windows/GameUIManager.h"
 #include "game/world/camera/CameraController.h"
 #include "tests/play/PlayTest.h"
 #include "tools/drive/Gallery.h"
@@ -25,6 +25,17 @@ struct Backdrop {
         *out << "HUD " << backdrop.showsHud << ", blur " << backdrop.isBlurred << ", time " << backdrop.timeScale;
     }
 };
+
+/// What the catalogue of windows promises of each, written down apart from it: these blur the world behind them, and
+/// the main ones take the place of the window below instead of dimming it. Every other window leaves the world in
+/// sight. Whether the back key closes a window is its exhibit's `back`.
+const std::set<std::string> Blurring = {
+    "UIAquariumTipWindow", "UIBookWindow",       "UIBoxMenuWindow",      "UICarryWindow",
+    "UIChestInfoWindow",   "UIChestOpenWindow",  "UIDailyReserveWindow", "UIMapWindow",
+    "UIOptionWindow",      "UIScreenShotWindow", "UIShopWindow",
+};
+const std::set<std::string> Main = {"UIBookWindow", "UIBoxMenuWindow", "UICarryWindow",
+                                    "UIMapWindow",  "UIOptionWindow",  "UIShopWindow"};
 
 class EveryWindowTest : public PlayTest {
 protected:
@@ -72,6 +83,9 @@ TEST_F(EveryWindowTest, EachLeavesTheHudTheBlurAndTheTimeAsItFoundThem)
         for (const bool byBackKey : {false, true, false, true}) {
             gallery::open(game(), exhibit);
             ASSERT_FALSE(backdrop().showsHud);
+            EXPECT_EQ(backdrop().isBlurred, Blurring.contains(exhibit.window)) << "its blur, against the list Blurring";
+            EXPECT_EQ(gameUI().getWindowByPath(exhibit.window)->isMainWindow(), Main.contains(exhibit.window))
+                << "whether it is a main window, against the list Main";
             if (byBackKey)
                 pressBack(exhibit);
             else

@@ -99,6 +99,16 @@ TEST_F(FieldTest, BoatStopsAtItsOwnRangeAndThenAtTheMapsEnd)
     user().userBoat().equip(bestBoat);
     game().press({900, 300});
     await("the map's end", [&] { return shows("as far as these waters go"); });
+    // Held against the end, the boat is pushed past it every few frames; the words stand there once all the same.
+    std::ptrdiff_t mostAtOnce = 0;
+    for (int i = 0; i < 8 * 20; ++i) {
+        game().wait(0.05);
+        mostAtOnce = std::max(mostAtOnce, std::ranges::count_if(game().texts(), [](const std::string& text) {
+                                  return text.find("as far as these waters go") != text.npos;
+                              }));
+    }
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_TRUE(shows("as far as these waters go")) << "while the boat is still held against the end";
     game().release();
     putToSea();
     EXPECT_EQ(player().position().x, rowOf<MapRow>(1).moveEnd);

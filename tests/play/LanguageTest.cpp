@@ -8,6 +8,7 @@
 #include "game/data/tables/MapTables.h"
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/text/NumberText.h"
 #include "game/shell/text/StringHelper.h"
 #include "tests/play/PlayTest.h"
 #include "tools/drive/Tour.h"
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include <sqlite3.h>
@@ -57,14 +59,19 @@ std::map<std::string, Family> listFamilies()
         {"shouts", textsOf({ChestFull, Success, MsgRunAway})},
     };
     families["questions"].insert(StringHelper::get(MsgAskLoad, "2030-12-28 20:48:00"));
-    // The notice of a damaged save names the parts of the game that it had to take from the backup or start over: at
-    // most all of them, and some of each kind after a start that took the whole file from the backup.
+    families["questions"].insert(StringHelper::get(MsgAskSaveToEmptyCloud));
+    families["questions"].insert(
+        StringHelper::get(MsgShareNoProgram, "/home/angler/.local/share/lurewick/Screenshot_Lurewick.png"));
+    // The notice of a damaged save names the parts of the game that it had to take from the backup or start over, and
+    // that of a cloud load those that it kept: at most all of them, and some of each kind after a start that took the
+    // whole file from the backup.
     std::string parts;
     for (int part = static_cast<int>(SavedGold); part <= static_cast<int>(SavedSettings); ++part)
         parts += (parts.empty() ? "" : ", ") + StringHelper::get(part);
     const std::string someParts = StringHelper::get(SavedBoatsAndCrew) + ", " + StringHelper::get(SavedHold);
     families["questions"].insert(
         {StringHelper::get(MsgRecordsFromBackup, parts), StringHelper::get(MsgRecordsReset, parts),
+         StringHelper::get(MsgCloudRecordsKept, parts),
          StringHelper::get(MsgSaveRestoredWhenMissing) + "\n\n" + StringHelper::get(MsgRecordsReset, someParts),
          StringHelper::get(MsgRecordsFromBackup, someParts) + "\n\n" +
              StringHelper::get(MsgRecordsReset, StringHelper::get(SavedAquarium))});
@@ -178,6 +185,15 @@ protected:
                                    : label.hasMissingGlyphs() ? "lacks glyphs"
                                                               : "is tiny",
                                    label.shownFontSize()));
+        const std::string text = label.plainText();
+        if (text.find("  ") != text.npos)
+            m_faults.insert(format("{0}: \"{1}\" has a double space", pathOf(label.object()), text));
+        // Where "." neither groups nor marks decimals, a number with one is written in English. A version has two,
+        // and a price is the store's own text.
+        const bool pointIsForeign =
+            NumberText::decimal(0.5f, GetParam()) != "0.5" && NumberText::groupSeparator(GetParam()) != ".";
+        if (pointIsForeign && std::regex_search(text, std::regex(R"((^|[^\d.$])\d+\.\d+($|[^\d.]))")))
+            m_faults.insert(format("{0}: \"{1}\" has an English decimal point", pathOf(label.object()), text));
     }
 
     std::map<std::string, Family> m_families;

@@ -1,5 +1,6 @@
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/text/StringHelper.h"
 #include "tests/play/PlayTest.h"
 #include "tools/drive/autopilot/Autopilot.h"
 
@@ -54,12 +55,50 @@ protected:
 
     static User& user() { return User::instance(); }
 
+    /// A player past the tutorial, with gold to spare, the best tackle and the best boat, in a game started anew.
+    void equipTheBest()
+    {
+        await("the saves to be read", [] { return user().isInitialized(); });
+        user().userInfo().setShowCartoon(true);
+        user().userTutorial().completeAll();
+        user().userCurrency().increaseGold(100'000'000);
+        for (UserGearLevel* gear :
+             std::initializer_list<UserGearLevel*>{&user().userRod(), &user().userReel(), &user().userFishLine()})
+            while (!gear->isMaxLevel())
+                gear->upgrade();
+        const int bestBoat = tableOf<BoatTable>().rows().back()->id;
+        user().userBoat().acquire(bestBoat);
+        user().userBoat().equip(bestBoat);
+    }
+
+    void restart()
+    {
+        game().restart();
+        await("the saves to be read", [] { return user().isInitialized(); });
+    }
+
     Autopilot m_autopilot{game()};
 };
 
 TEST_F(AutopilotTest, FollowsTheTutorialToAFirstSaleWithinFiveMinutes)
 {
     EXPECT_TRUE(m_autopilot.playUntil([&] { return !timesOf(Kind::Sale).empty(); }, 5 * Minute));
+}
+
+TEST_F(AutopilotTest, EarnsTheSummonOfTheFishThatItHunts)
+{
+    equipTheBest();
+    restart();
+    const NormalSummonRow& summon = *tableOf<NormalSummonTable>().rows().front();
+    const int quarry = rowOf<SummonRow>(summon.summonLinkId).fishLinkId;
+    ASSERT_EQ(user().userSummon().getConditionCount(summon.id).count, 0);
+
+    EXPECT_TRUE(m_autopilot.hunt(quarry, 20 * Minute));
+    const std::string asked = StringHelper::get(rowOf<FishRow>(summon.conditionFishLinkId).nameId);
+    const auto isAsked = [&](const Autopilot::Entry& entry) {
+        return entry.kind == Kind::Catch && entry.what == asked;
+    };
+    EXPECT_GE(std::ranges::count_if(m_autopilot.diary(), isAsked), summon.maxConditionCount);
 }
 
 using LongPlaythrough = AutopilotTest;
@@ -89,22 +128,11 @@ TEST_F(LongPlaythrough, FromANewGameToTheLastBoss)
 
 TEST_F(LongPlaythrough, EveryFishAndDecorationCanBeLanded)
 {
-    await("the saves to be read", [] { return user().isInitialized(); });
-    user().userInfo().setShowCartoon(true);
-    user().userTutorial().completeAll();
-    user().userCurrency().increaseGold(100'000'000);
-    for (UserGearLevel* gear :
-         std::initializer_list<UserGearLevel*>{&user().userRod(), &user().userReel(), &user().userFishLine()})
-        while (!gear->isMaxLevel())
-            gear->upgrade();
-    const int bestBoat = tableOf<BoatTable>().rows().back()->id;
-    user().userBoat().acquire(bestBoat);
-    user().userBoat().equip(bestBoat);
+    equipTheBest();
     for (const NormalSummonRow* summon : tableOf<NormalSummonTable>().rows())
         for (int i = 0; i < summon->maxConditionCount; ++i)
             user().userSummon().setConditionCount(summon->conditionFishLinkId);
-    game().restart();
-    await("the saves to be read", [] { return user().isInitialized(); });
+    restart();
 
     double longest = 0;
     std::string slowest;

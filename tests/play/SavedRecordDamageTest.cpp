@@ -90,8 +90,11 @@ std::string damageSql(const std::string& damage, const std::string& key, const s
         return set(quoted(encrypted(std::regex_replace(json, std::regex(R"(\[(?=[^\]]))"), "[null,"))));
     if (damage == "out of range")
         return set(quoted(encrypted(std::regex_replace(json, std::regex(R"(([:\[,])\d+)"), "$1-2147483648"))));
-    if (damage == "deep nesting")
-        return set(quoted(encrypted(std::string(100'000, '['))));
+    if (damage == "deep nesting") {
+        // Well formed, in a member that the game does not know: only the guard against deep nesting refuses it.
+        const std::string deep = R"("deep":)" + std::string(100'000, '[') + std::string(100'000, ']');
+        return set(quoted(encrypted("{" + deep + (json.size() > 2 ? "," : "") + json.substr(1))));
+    }
     if (damage == "huge")
         return set("hex(zeroblob(25000000))");
     if (damage == "cut short")

@@ -50,6 +50,18 @@ protected:
         tap("YesButton");
     }
 
+    /// Only a game that is there can be replaced.
+    void expectSaveQuestion(eString question)
+    {
+        tap("SaveButton");
+        awaitWindow("UIMessageWindow");
+        EXPECT_TRUE(shows(StringHelper::get(question))) << describeScreen();
+        if (question == eString::MsgAskSaveToEmptyCloud)
+            EXPECT_FALSE(shows(StringHelper::get(eString::MsgAskSave)));
+        tap("NoButton");
+        awaitWindow("UIOptionWindow");
+    }
+
     void loadAndAwaitRestart()
     {
         tap("LoadButton");
@@ -139,10 +151,12 @@ TEST_F(SettingsTest, ACloudSaveComesBackHereAndOnAnotherDevice)
     user().userCarry().addFish(Sardine);
     const std::int64_t saved = user().userCurrency().gold();
     openSettings();
+    expectSaveQuestion(eString::MsgAskSaveToEmptyCloud);
     tap("LoadButton");
     expectToast(eString::MsgNoSaveData);
     save();
     expectToast(eString::MsgSaveSuccess);
+    expectSaveQuestion(eString::MsgAskSave);
 
     user().userCurrency().decreaseGold(4000);
     user().userCarry().sellFish();
@@ -157,6 +171,7 @@ TEST_F(SettingsTest, ACloudSaveComesBackHereAndOnAnotherDevice)
     gallery::prepareSave(game(), gallery::Save::Empty);
     openSettings();
     ASSERT_NE(game().state().gold, saved);
+    expectSaveQuestion(eString::MsgAskSave);
     loadAndAwaitRestart();
     game().restart();
     putToSea();
@@ -213,30 +228,46 @@ TEST_F(SettingsTest, ACloudSaveThatLacksARecordKeepsThePlayersOwn)
             cloud[member][Json::json_pointer(path)] = value;
         };
     };
-    const std::vector<std::tuple<std::string, std::string, std::function<void(Json&)>>> cases{
-        {"the boats are null", "Boat", [](Json& cloud) { cloud["userBoatData"] = nullptr; }},
-        {"the boats are missing", "Boat", [](Json& cloud) { cloud.erase("userBoatData"); }},
-        {"a boat is null", "Boat", set("userBoatData", "/boatDatas", Json::parse("[null]"))},
-        {"a boat is a number", "Boat", set("userBoatData", "/boatDatas", Json::parse("[{\"tableId\":1},5]"))},
-        {"a boat is in no table", "Boat", set("userBoatData", "/boatDatas/0/tableId", 9999)},
-        {"an aquarium fish is null", "Aquarium",
+    using enum eString;
+    const std::vector<std::tuple<std::string, std::string, eString, std::function<void(Json&)>>> cases{
+        {"the boats are null", "Boat", SavedBoatsAndCrew, [](Json& cloud) { cloud["userBoatData"] = nullptr; }},
+        {"the boats are missing", "Boat", SavedBoatsAndCrew, [](Json& cloud) { cloud.erase("userBoatData"); }},
+        {"the boats are an empty record", "Boat", SavedBoatsAndCrew, set("userBoatData", "", Json::object())},
+        {"a boat is null", "Boat", SavedBoatsAndCrew, set("userBoatData", "/boatDatas", Json::parse("[null]"))},
+        {"a boat is a number", "Boat", SavedBoatsAndCrew,
+         set("userBoatData", "/boatDatas", Json::parse("[{\"tableId\":1},5]"))},
+        {"a boat is in no table", "Boat", SavedBoatsAndCrew, set("userBoatData", "/boatDatas/0/tableId", 9999)},
+        {"the boat sailed is not owned", "Boat", SavedBoatsAndCrew, set("userBoatData", "/equipId", 3)},
+        {"an aquarium fish is null", "Aquarium", SavedAquarium,
          set("userAquariumData", "/aquariumDatas/0/fishDatas", Json::parse("[null]"))},
-        {"an aquarium is null", "Aquarium", set("userAquariumData", "/aquariumDatas", Json::parse("[null]"))},
-        {"the safe holds -1,000,000", "Aquarium", set("userAquariumData", "/aquariumDatas/0/safeGold", -1'000'000)},
-        {"an aquarium has -1 slots", "Aquarium", set("userAquariumData", "/aquariumDatas/0/slotCount", -1)},
-        {"the gold is -5", "Currency", set("userCurrencyData", "/gold", -5)},
-        {"the gold is the smallest", "Currency", set("userCurrencyData", "/gold", INT64_MIN)},
-        {"the rod is in no table", "Rod", set("userRodData", "/tableId", 31)},
-        {"the hold has 100,000 fish", "Carry",
+        {"an aquarium is null", "Aquarium", SavedAquarium,
+         set("userAquariumData", "/aquariumDatas", Json::parse("[null]"))},
+        {"the safe holds -1,000,000", "Aquarium", SavedAquarium,
+         set("userAquariumData", "/aquariumDatas/0/safeGold", -1'000'000)},
+        {"an aquarium has -1 slots", "Aquarium", SavedAquarium,
+         set("userAquariumData", "/aquariumDatas/0/slotCount", -1)},
+        {"the gold is -5", "Currency", SavedGold, set("userCurrencyData", "/gold", -5)},
+        {"the gold is the smallest", "Currency", SavedGold, set("userCurrencyData", "/gold", INT64_MIN)},
+        {"the gold is an empty record", "Currency", SavedGold, set("userCurrencyData", "", Json::object())},
+        {"the rod is in no table", "Rod", SavedTackle, set("userRodData", "/tableId", 31)},
+        {"the hold has 100,000 fish", "Carry", SavedHold,
          set("userCarryData", "/carryDatas", Json(std::vector<int>(100'000, Sardine)))},
-        {"a quest is in a slot that is none", "Quest", set("userQuestData", "/quests/0/questSlot", 7)},
+        {"a quest is in a slot that is none", "Quest", SavedQuestsAndRewards,
+         set("userQuestData", "/quests/0/questSlot", 7)},
     };
-    for (const auto& [name, key, edit] : cases) {
+    for (const auto& [name, key, part, edit] : cases) {
         SCOPED_TRACE(name);
         rewriteCloud(edit);
         user().userCurrency().decreaseGold(key == "Currency" ? 0 : 4000);
         const StoredRecords before = stored();
-        loadAndAwaitRestart();
+        tap("LoadButton");
+        tap("YesButton");
+        await("the game to restart", [&] { return game().state().scene == "LoadData"; });
+        // The player is told what was kept, once.
+        awaitWindow("UIMessageWindow");
+        EXPECT_TRUE(shows(StringHelper::get(MsgCloudRecordsKept, StringHelper::get(part)))) << describeScreen();
+        tap("OkButton");
+        putToSea();
         // The other records came from the saved game.
         EXPECT_EQ(game().state().gold, saved);
         EXPECT_EQ(stored().at(key), before.at(key));
@@ -308,6 +339,26 @@ TEST_F(SettingsTest, ACloudFileThatIsNoSavedGameIsRefusedAndChangesNothing)
     EXPECT_EQ(game().state().gold, saved);
 }
 
+/// The PATH that the desktop's programs are looked up on, for as long as it lives.
+class ProgramsOnPath {
+public:
+    explicit ProgramsOnPath(std::initializer_list<const char*> names) : m_before(environmentVariable("PATH"))
+    {
+        for (const char* name : names) {
+            const std::filesystem::path program = m_folder.path() / name;
+            writeFileAtomically(program, "#!/bin/sh\n");
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", m_folder.path().c_str(), 1);
+    }
+    ProgramsOnPath(const ProgramsOnPath&) = delete;
+    ~ProgramsOnPath() { setenv("PATH", m_before.c_str(), 1); }
+
+private:
+    TempFolder m_folder;
+    std::string m_before;
+};
+
 TEST_F(SettingsTest, APhotoOfTheAquariumIsWrittenAndOnlyThatOneIsShared)
 {
     user().userAquarium().addFish(1, Sardine);
@@ -318,8 +369,22 @@ TEST_F(SettingsTest, APhotoOfTheAquariumIsWrittenAndOnlyThatOneIsShared)
     const auto picture = Picture::decode(readFile(path).value_or(""));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 1280);
-    tap("ShareButton");
-    game().until("Share " + path + " (Lurewick)", 1);
+    {
+        // A test starts no program, but the game looks for the one that opens the file.
+        const ProgramsOnPath opener({"xdg-open"});
+        tap("ShareButton");
+        game().until("Share " + path + " (Lurewick)", 1);
+        game().wait(0.5);
+        EXPECT_FALSE(isOpen("UIMessageWindow"));
+    }
+    {
+        const ProgramsOnPath none({});
+        tap("ShareButton");
+        awaitWindow("UIMessageWindow");
+        EXPECT_TRUE(shows(path)) << "The player is told where the photo is";
+        tap("OkButton");
+        awaitWindow("UIScreenShotWindow");
+    }
     tap("UIScreenShotWindow/CloseButton");
     awaitNoWindow();
 

@@ -5,9 +5,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Touch.h"
 #include "game/data/user/User.h"
+#include "game/shell/constants/Names.h"
 #include "game/shell/helpers/TimeHelper.h"
 #include "game/shell/messages/Messages.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/overlays/UIAreaTitle.h"
@@ -16,6 +18,7 @@
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/Player.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/TutorialSights.h"
 
 #include <fstream>
 #include <set>
@@ -47,9 +50,17 @@ protected:
         seen.insert(id);
         for (const Ref<Label>& label : visibleLabels())
             EXPECT_FALSE(label->isCutOff()) << label->text();
+        // As a new player finds it, with the HUD that is then shown.
+        EXPECT_THAT(faultsInSight(*shown), testing::IsEmpty()) << "step " << id;
         if (stopAt.erase(id))
             throw Interrupted{};
+        pressWhereItPoints();
+    }
 
+    void pressWhereItPoints()
+    {
+        const Ref<Tutorial> shown = TutorialManager::instance().current();
+        const int id = shown->tableId();
         const Ref<Object> hand = shown->object().find("Pointer");
         const Vec2 screen = game().app().screenSize();
         Vec2 spot = game().findControl("OkButton").value_or(screen / 2.f);
@@ -347,6 +358,27 @@ TEST_F(TutorialTest, OnlyThePointedButtonWorksAndNotUnderTheSkipQuestion)
     game().back();
     await("the back key to count as a tap", [] { return step() == eTutorial::None; });
     EXPECT_EQ(user().userCarry().count(), 1);
+}
+
+// A step that rings a control and names what it does lets the press through to it.
+TEST_F(TutorialTest, PressingWhatAStepPointsAtDoesWhatItSays)
+{
+    stopAt = {eTutorial::UseBait};
+    ASSERT_THROW(explore(), Interrupted);
+    const int held = user().userCarry().count();
+    pressWhereItPoints();
+    awaitWindow("UIToastWindow");
+    const char* stars = eStringGrade::get(static_cast<int>(user().userStatus().eBaitSize()));
+    EXPECT_TRUE(shows(StringHelper::get(eString::SuccessUpgradeBaitGrade, stars))) << describeScreen();
+    EXPECT_EQ(user().userCarry().count(), held) << "The catch went on the hook, not into the hold";
+
+    stopAt = {eTutorial::Aquarium};
+    ASSERT_THROW(explore(), Interrupted);
+    const std::int64_t gold = user().userCurrency().gold(), safe = user().userAquarium().getSafeGold(1);
+    ASSERT_GT(safe, 0);
+    pressWhereItPoints();
+    EXPECT_EQ(user().userCurrency().gold(), gold + safe);
+    EXPECT_LT(user().userAquarium().getSafeGold(1), safe) << "It fills again from nothing";
 }
 
 TEST_F(TutorialTest, AClickStepWhoseButtonGoesAwayEnds)

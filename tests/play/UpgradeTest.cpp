@@ -52,19 +52,38 @@ TEST_F(UpgradeTest, GoldBuysALevelThatLastsAndAShortfallBuysNothing)
     EXPECT_EQ(game().state().gold, 7);
 }
 
-TEST_F(UpgradeTest, TheLevelIsWrittenInThePlayersLanguage)
+TEST_F(UpgradeTest, TheLevelAndTheLengthAreWrittenInThePlayersLanguage)
 {
+    while (user().userFishLine().length() == std::floor(user().userFishLine().length()))
+        user().userFishLine().upgrade();
+    std::string english = toText(user().userFishLine().length());
+    ASSERT_NE(english.find('.'), english.npos);
     gallery::setDeviceLanguage(eLanguage::Ru);
     game().restart();
     openTackleBox();
     EXPECT_TRUE(shows("Ур. 1")) << describeScreen();
     EXPECT_FALSE(shows("Lv"));
+    EXPECT_TRUE(shows(english.replace(english.find('.'), 1, ","))) << describeScreen();
 
     tap("CloseButton");
     gameUI().openUpgradeWindow();
     awaitWindow("UIUpgradeWindow");
     EXPECT_TRUE(shows("Ур. 1")) << describeScreen();
     EXPECT_FALSE(shows("Lv"));
+}
+
+TEST_F(UpgradeTest, TheReelShowsItsBonusAsTheTableWritesIt)
+{
+    // In single precision these levels' 0.3 and 0.54 come to 30.000002 and 54.000004 in a hundred.
+    const std::pair<int, const char*> levels[] = {{16, "+30%"}, {28, "+54%"}};
+    for (const auto& [level, label] : levels) {
+        while (user().userReel().level() < level)
+            user().userReel().upgrade();
+        openTackleBox();
+        EXPECT_TRUE(shows(label)) << describeScreen();
+        tap("CloseButton");
+        awaitNoWindow();
+    }
 }
 
 TEST_F(UpgradeTest, OnlyAnAdWatchedToItsEndUpgradesForFree)

@@ -69,6 +69,7 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         {"Strings/En.json", "/2113", "{0} and {1}", "2113:"},
         {"Strings/De.json", "/2183", "Segel setzen?", "2183:"},
         {"Strings/Fr.json", "/2183", "", "2183: is missing"},
+        {"Strings/Pt.json", "/2064", "Faltam {0} de ouro.", "2064: writes {0} where the English text writes {0:N0}"},
         {"Strings/Ru.json", "/3454", "Ловит рыбу до ★★★.", "3454: must name the bait's own grade, ★★"},
         {"Strings/En.json", "/3456", "A ★★★★★ bait.", "3456: must name the bait's own grade, ★★★★"},
     };

@@ -4,10 +4,12 @@
 #include "engine/graphics/Display.h"
 #include "engine/system/Format.h"
 #include "game/Game.h"
+#include "game/data/tables/FishTable.h"
 #include "game/data/tables/MapTables.h"
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/scenes/SceneHelper.h"
+#include "game/shell/windows/GameUIManager.h"
 #include "game/world/aquarium/AquariumScene.h"
 #include "tools/bench/TimedGame.h"
 #include "tools/drive/Gallery.h"
@@ -203,9 +205,56 @@ Section runSection()
              {"Undrawn play, times real time", measureDriving}}};
 }
 
+/// A saved hold of so many fish, far more than a boat carries. The opening of its window and its sale should cost in
+/// proportion to the fish, so the figures for a thousand stay the same whatever the hold.
+void measureHold(int fishCount, Report& report, const std::string& name, const Folder& dataDir)
+{
+    {
+        TimedGame game(dataDir, false);
+        game.awaitSea();
+        UserCarryData::Data hold;
+        const auto rows = tableOf<FishTable>().rows();
+        for (int i = 0; i < fishCount; ++i)
+            hold.carryDatas.push_back(rows[i % rows.size()]->id);
+        User::instance().userCarry().setData(&hold);
+        User::instance().userCarry().saveData();
+        game.driver().quit();
+    }
+    TimedGame game(dataDir);
+    game.awaitSea();
+    game.takeFrames();
+    game.time([&] {
+        gameUI().openCarryWindow();
+        game.driver().frame();
+    });
+    const double openMs = game.takeFrames().frameMs.max();
+    if (!game.runUntil([&] { return game.driver().findControl("SellButton").has_value(); }, 5))
+        throw std::runtime_error("the hold's window did not open");
+    const double openFrameMs = game.takeFrames().frameMs.percentile(50);
+    const engine::Vec2 sell = game.driver().control("SellButton");
+    game.time([&] { game.driver().press(sell); });
+    game.time([&] { game.driver().release(); });
+    const double sellMs = game.takeFrames().frameMs.max();
+    if (User::instance().userCarry().count() != 0)
+        throw std::runtime_error("the hold was not sold");
+    const double thousands = fishCount / 1000.0;
+    Report::row(name, {Report::figure(openMs, 0), Report::figure(openFrameMs, 0), Report::figure(sellMs, 0),
+                       report.atMost(openMs / thousands, 200), report.atMost(sellMs / thousands, 100)});
+}
+
+Section holdSection()
+{
+    Section section{"A saved hold beyond any boat",
+                    {"open", "frame p50", "sell", "open/1000", "sell/1000"},
+                    {"", "", "", "200 ms", "100 ms"}};
+    for (const int fish : {1'000, 10'000, 25'000, 100'000})
+        section.measures.push_back({format("{0} fish", fish), std::bind_front(measureHold, fish)});
+    return section;
+}
+
 } // namespace
 
 std::vector<Section> benchSections()
 {
-    return {playSection(), windowSection(), runSection()};
+    return {playSection(), windowSection(), runSection(), holdSection()};
 }

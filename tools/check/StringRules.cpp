@@ -3,6 +3,9 @@
 #include "game/shell/text/LanguageHelper.h"
 #include "tools/check/StringRules.h"
 
+#include <cstdlib>
+#include <map>
+
 namespace {
 
 using Texts = OrderedMap<int, std::string>;
@@ -27,6 +30,32 @@ std::optional<Placeholders> placeholdersOf(const std::string& text)
     } catch (const FormatError&) {
         return {};
     }
+}
+
+/// How a valid pattern writes each of its arguments, such as "{0:N0}", by argument.
+std::map<int, std::set<std::string>> placeholderForms(std::string_view text)
+{
+    std::map<int, std::set<std::string>> forms;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) == "{{" || text.substr(at, 2) == "}}") {
+            ++at;
+        } else if (text[at] == '{') {
+            const std::size_t end = text.find('}', at);
+            if (end == std::string_view::npos)
+                break;
+            forms[std::atoi(text.data() + at + 1)].emplace(text.substr(at, end - at + 1));
+            at = end;
+        }
+    }
+    return forms;
+}
+
+std::string joined(const std::set<std::string>& forms)
+{
+    std::string text;
+    for (const std::string& form : forms)
+        text += (text.empty() ? "" : " and ") + form;
+    return text;
 }
 
 std::string fileOf(eLanguage language)
@@ -85,8 +114,16 @@ std::set<int> checkStrings(TableSources& sources)
         for (const auto& [id, original] : english) {
             const std::string* text = texts.find(id);
             require(text && !text->empty(), language, id, "is missing");
-            require(!text || placeholdersOf(*text) == placeholdersOf(original), language, id,
-                    "must have the placeholders of the English text");
+            const bool hasArguments = text && placeholdersOf(*text) == placeholdersOf(original);
+            require(!text || hasArguments, language, id, "must have the placeholders of the English text");
+            // The style is part of the placeholder: a caller that passes the number itself counts on N0 to group it.
+            if (hasArguments) {
+                auto englishForms = placeholderForms(original);
+                for (const auto& [argument, forms] : placeholderForms(*text))
+                    require(forms == englishForms[argument], language, id,
+                            format("writes {0} where the English text writes {1}", joined(forms),
+                                   joined(englishForms[argument])));
+            }
         }
         for (const auto& [id, text] : texts)
             require(ids.contains(id), language, id, "has no English text");

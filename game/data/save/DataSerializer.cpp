@@ -20,20 +20,26 @@ std::string DataSerializer::decrypt(const std::string& text)
 
 namespace {
 
-/// Puts the stored value where it can be rescued, under a name of its own unless it is there already.
-void keepUnreadable(Preferences& preferences, const std::string& key)
+using Stored = std::variant<std::int64_t, std::string>;
+
+Stored storedAt(const Preferences& preferences, const std::string& key)
 {
-    const bool isText = preferences.holdsText(key);
+    if (preferences.holdsText(key))
+        return preferences.getString(key);
+    return preferences.getLong(key);
+}
+
+/// Puts a value that cannot be read where it can be rescued, under a name of its own unless it is there already.
+void keepUnreadable(Preferences& preferences, const std::string& key, const Stored& value)
+{
     for (int number = 1;; ++number) {
         const std::string aside = key + ".unreadable" + (number == 1 ? "" : "-" + toText(number));
-        if (preferences.has(aside) && (preferences.holdsText(aside) != isText ||
-                                       (isText ? preferences.getString(aside) != preferences.getString(key)
-                                               : preferences.getLong(aside) != preferences.getLong(key))))
+        if (preferences.has(aside) && storedAt(preferences, aside) != value)
             continue;
-        if (isText)
-            preferences.setString(aside, preferences.getString(key));
+        if (const auto* text = std::get_if<std::string>(&value))
+            preferences.setString(aside, *text);
         else
-            preferences.setLong(aside, preferences.getLong(key));
+            preferences.setLong(aside, std::get<std::int64_t>(value));
         return;
     }
 }
@@ -44,12 +50,13 @@ DataSerializer::Outcome DataSerializer::read(const std::string& key,
                                              const std::function<void(const std::string&)>& parse)
 {
     Preferences& preferences = Application::current().preferences();
+    const std::optional<Stored> backedUp = preferences.getBackedUp(key);
     const auto fromBackup = [&] {
-        const std::string backedUp = preferences.getBackedUpString(key);
-        if (backedUp.empty())
+        const auto* text = backedUp ? std::get_if<std::string>(&*backedUp) : nullptr;
+        if (!text)
             return false;
         try {
-            parse(decrypt(backedUp));
+            parse(decrypt(*text));
         } catch (const std::exception&) {
             return false;
         }
@@ -57,15 +64,20 @@ DataSerializer::Outcome DataSerializer::read(const std::string& key,
     };
 
     if (!preferences.has(key)) {
-        if (!fromBackup())
+        if (fromBackup()) {
+            log::warning("The saved record " + key + " is missing; the backup's takes its place");
+            return Outcome::FromBackup;
+        }
+        if (!backedUp)
             return Outcome::Missing;
-        log::warning("The saved record " + key + " is missing; the backup's takes its place");
-        return Outcome::FromBackup;
+        keepUnreadable(preferences, key, *backedUp);
+        log::error("The saved record " + key + " is missing, and the backup's is unreadable");
+        return Outcome::Reset;
     }
 
     // The component's next save replaces the value, so what cannot be read is first put where it can be rescued.
     const auto recover = [&](std::string_view problem) {
-        keepUnreadable(preferences, key);
+        keepUnreadable(preferences, key, storedAt(preferences, key));
         log::error("The saved record " + key + " is unreadable: " + std::string(problem));
         if (!fromBackup())
             return Outcome::Reset;

@@ -31,20 +31,31 @@ public:
         Missing,
         /// The stored one was missing or unreadable, and the backup's took its place.
         FromBackup,
-        /// The stored one was unreadable, and so was the backup's or it had none: the record starts over.
+        /// The stored one was unreadable, and so was the backup's or it had none; or the stored one was missing and
+        /// the backup's unreadable. The record starts over, and what could not be read is kept.
         Reset,
     };
 
-    /// Takes the stored record, if there is one, and writes it back in its present form. A stored record that is
-    /// unreadable is kept under `<key>.unreadable`, and what it was is logged.
+    /// What makes a record, as read from its JSON, one that the game could not have written; empty when nothing does.
     template <class T>
-    Outcome readData(const std::string& key)
+    using Problem = std::function<std::string(const typename T::Data& record, const Json& json)>;
+
+    /// Takes the stored record, if there is one, and writes it back in its present form. A stored record that is
+    /// unreadable or has a `problem`, or the backup's unreadable copy of a missing one, is kept under `<key>.unreadable`,
+    /// and what it was is logged.
+    template <class T>
+    Outcome readData(const std::string& key, const Problem<T>& problem = {})
     {
         Record<T> record;
         const auto parse = [&](const std::string& json) {
-            record = fromJson<Record<T>>(json, UnknownMembers::Ignore);
-            if (!record)
-                throw FieldError("it holds no record");
+            readJson(json, UnknownMembers::Ignore, [&](const Reader& in) {
+                readValue(in, record);
+                if (!record)
+                    in.fail("it holds no record");
+                if (problem)
+                    if (const std::string found = problem(*record, in.json()); !found.empty())
+                        in.fail(found);
+            });
         };
         const Outcome outcome = read(key, parse);
         if (outcome == Outcome::Read || outcome == Outcome::FromBackup)

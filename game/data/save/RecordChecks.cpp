@@ -5,7 +5,10 @@
 #include "game/data/tables/GoalTables.h"
 #include "game/data/tables/MapTables.h"
 #include "game/data/tables/RewardTables.h"
+#include "game/data/user/UserDailyRewards.h"
 #include "game/shell/resources/GameTableManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -47,6 +50,16 @@ public:
             check(format("{0}[{1}]", list, i), entries[i]);
     }
 
+    /// Each id once, as the components write them from maps keyed by id.
+    template <class Entry>
+    void unique(std::string_view list, const std::vector<Entry>& entries, const auto& idOf)
+    {
+        std::set<int> seen;
+        each(list, entries, [&](const std::string& at, const Entry& entry) {
+            that(seen.insert(idOf(entry)).second, format("{0} {1} is there twice", at, idOf(entry)));
+        });
+    }
+
     std::string problem() const { return m_problem; }
 
 private:
@@ -68,20 +81,27 @@ int largestHold()
     return most;
 }
 
+/// Boats and crews: the first row comes with the game and is never given up, and only what is owned is equipped.
+/// A crew record without an equipped id reads, and is stored again, as 0, for which the crew component takes the first.
 template <class Row, class Data>
-std::string ownedProblem(int equipId, const std::vector<Data>& owned)
+std::string ownedProblem(int equipId, const std::vector<Data>& owned, bool mayEquipNone)
 {
     Check check;
-    check.row<Row>("the equipped id", equipId, true);
     check.each("the list", owned, [&](const std::string& at, const auto& entry) { check.row<Row>(at, entry.tableId); });
+    check.unique("the list", owned, [](const auto& entry) { return entry.tableId; });
+    const auto isOwned = [&](int id) { return std::ranges::count(owned, id, &Data::tableId) > 0; };
+    check.that(isOwned(1), "the first, which comes with the game, is not in the list");
+    check.that(isOwned(equipId) || (mayEquipNone && equipId == 0),
+               format("the equipped id {0} is not among those owned", equipId));
     return check.problem();
 }
 
 template <class Row>
 std::string gearProblem(const GearData& record)
 {
+    // An upgrade moves from row to row, and the first is where it starts.
     Check check;
-    check.row<Row>("tableId", record.tableId, true);
+    check.row<Row>("tableId", record.tableId);
     return check.problem();
 }
 
@@ -106,11 +126,15 @@ std::string problemWith<UserCurrencyData>(const UserCurrencyData::Data& record)
 template <>
 std::string problemWith<UserOptionItemData>(const UserOptionItemData::Data& record)
 {
+    // One entry for each row of the table, held or not.
     Check check;
+    check.that(!record.items.empty(), "items is empty");
     check.each("items", record.items, [&](const std::string& at, const auto& item) {
         check.row<OptionItemRow>(at + ".tableId", item.tableId);
-        check.atLeastZero(at + ".count", item.count);
+        const OptionItemRow* row = tryRowOf<OptionItemRow>(item.tableId);
+        check.range(at + ".count", item.count, 0, row ? row->maxCount : 0);
     });
+    check.unique("items", record.items, [](const auto& item) { return item.tableId; });
     return check.problem();
 }
 
@@ -129,13 +153,13 @@ std::string problemWith<UserChestData>(const UserChestData::Data& record)
 template <>
 std::string problemWith<UserCrewData>(const UserCrewData::Data& record)
 {
-    return ownedProblem<CrewRow>(record.m_equipId, record.crewDatas);
+    return ownedProblem<CrewRow>(record.m_equipId, record.crewDatas, true);
 }
 
 template <>
 std::string problemWith<UserBoatData>(const UserBoatData::Data& record)
 {
-    return ownedProblem<BoatRow>(record.equipId, record.boatDatas);
+    return ownedProblem<BoatRow>(record.equipId, record.boatDatas, false);
 }
 
 template <>
@@ -150,7 +174,10 @@ std::string problemWith<UserCarryData>(const UserCarryData::Data& record)
 template <>
 std::string problemWith<UserQuestData>(const UserQuestData::Data& record)
 {
+    // One entry for each slot.
     Check check;
+    check.range("the number of quests", std::ssize(record.quests), 2, 2);
+    check.unique("quests", record.quests, [](const auto& quest) { return static_cast<int>(quest.questSlot); });
     check.each("quests", record.quests, [&](const std::string& at, const auto& quest) {
         check.row<QuestRow>(at + ".tableId", quest.tableId, true);
         check.range(at + ".questSlot", static_cast<int>(quest.questSlot), 0, static_cast<int>(eQuestSlot::Hard));
@@ -186,8 +213,12 @@ std::string problemWith<UserFishLineData>(const GearData& record)
 template <>
 std::string problemWith<UserAquariumData>(const UserAquariumData::Data& record)
 {
+    // One entry for each aquarium of the table, the first of which the player has from the start.
     const int slots = tableOf<AquariumSlotTable>().rowCount();
     Check check;
+    check.that(std::ranges::count(record.aquariumDatas, 1, &UserAquariumData::AquariumData::tableId) > 0,
+               "the first aquarium is not there");
+    check.unique("aquariumDatas", record.aquariumDatas, [](const auto& aquarium) { return aquarium.tableId; });
     check.each("aquariumDatas", record.aquariumDatas, [&](const std::string& at, const auto& aquarium) {
         check.row<AquariumRow>(at + ".tableId", aquarium.tableId);
         const AquariumRow* row = tryRowOf<AquariumRow>(aquarium.tableId);
@@ -220,10 +251,18 @@ std::string problemWith<UserCatalogData>(const UserCatalogData::Data& record)
 template <>
 std::string problemWith<UserMapData>(const UserMapData::Data& record)
 {
+    // The maps unlocked, the first of them from the start; the player is on one of them, or none while on an event
+    // ground entered from none.
     Check check;
     check.each("mapDatas", record.mapDatas,
                [&](const std::string& at, const auto& map) { check.row<MapRow>(at + ".tableId", map.tableId); });
-    check.row<MapRow, EventMapRow>("curMapId", record.curMapId, true);
+    check.unique("mapDatas", record.mapDatas, [](const auto& map) { return map.tableId; });
+    const auto isReached = [&](int id) {
+        return std::ranges::count(record.mapDatas, id, &UserMapData::MapData::tableId) > 0;
+    };
+    check.that(isReached(1), "the first map is not among those unlocked");
+    check.that(record.curMapId == 0 || isReached(record.curMapId),
+               format("curMapId {0} is not among the maps unlocked", record.curMapId));
     return check.problem();
 }
 
@@ -238,10 +277,13 @@ std::string problemWith<UserDailyReserveData>(const UserDailyReserveData::Data& 
 template <>
 std::string problemWith<UserTutorialData>(const UserTutorialData::Data& record)
 {
+    // One entry for each row of the table.
     Check check;
+    check.that(!record.tutorialDatas.empty(), "tutorialDatas is empty");
     check.each("tutorialDatas", record.tutorialDatas, [&](const std::string& at, const auto& tutorial) {
         check.row<TutorialRow>(at + ".tableId", tutorial.tableId);
     });
+    check.unique("tutorialDatas", record.tutorialDatas, [](const auto& tutorial) { return tutorial.tableId; });
     return check.problem();
 }
 
@@ -254,11 +296,15 @@ std::string problemWith<UserShopFreeGoldData>(const UserShopFreeGoldData::Data&)
 template <>
 std::string problemWith<UserSummonData>(const UserSummonData::Data& record)
 {
+    // One entry for each row of the table, counted up to the row's most.
     Check check;
+    check.that(!record.summonDatas.empty(), "summonDatas is empty");
     check.each("summonDatas", record.summonDatas, [&](const std::string& at, const auto& summon) {
         check.row<NormalSummonRow>(at + ".tableId", summon.tableId);
-        check.atLeastZero(at + ".conditionCount", summon.conditionCount);
+        const NormalSummonRow* row = tryRowOf<NormalSummonRow>(summon.tableId);
+        check.range(at + ".conditionCount", summon.conditionCount, 0, row ? row->maxConditionCount : 0);
     });
+    check.unique("summonDatas", record.summonDatas, [](const auto& summon) { return summon.tableId; });
     return check.problem();
 }
 
@@ -266,7 +312,7 @@ template <>
 std::string problemWith<UserContinuousLoginBaitData>(const UserContinuousLoginBaitData::Data& record)
 {
     Check check;
-    check.atLeastZero("day", record.day);
+    check.range("day", record.day, 0, UserContinuousLoginBait::rewardDay());
     return check.problem();
 }
 
@@ -283,6 +329,7 @@ std::string problemWith<UserEventMapData>(const UserEventMapData::Data& record)
 {
     Check check;
     check.atLeastZero("admissionCount", record.admissionCount);
+    check.unique("fishUIds", record.fishUIds, [](int uid) { return uid; });
     return check.problem();
 }
 
@@ -293,5 +340,30 @@ std::string problemWith<UserBossQuestData>(const UserBossQuestData::Data& record
     check.each("bossQuestDatas", record.bossQuestDatas, [&](const std::string& at, const auto& quest) {
         check.row<BossQuestRow>(at + ".tableId", quest.tableId);
     });
+    check.unique("bossQuestDatas", record.bossQuestDatas, [](const auto& quest) { return quest.tableId; });
     return check.problem();
+}
+
+std::string missingMember(const Json& given, const std::string& written)
+{
+    static constexpr std::string_view MayBeMissing[] = {"m_equipId"};
+    const auto walk = [](const Json& in, const Json& out, const std::string& path, const auto& self) -> std::string {
+        if (out.is_object() && in.is_object()) {
+            for (const auto& [name, value] : out.items()) {
+                const std::string at = path.empty() ? name : path + "." + name;
+                const auto found = in.find(name);
+                if (found == in.end()) {
+                    if (std::ranges::count(MayBeMissing, name) == 0)
+                        return at + " is missing";
+                } else if (std::string missing = self(*found, value, at, self); !missing.empty())
+                    return missing;
+            }
+        } else if (out.is_array() && in.is_array()) {
+            for (size_t i = 0; i < std::min(in.size(), out.size()); ++i)
+                if (std::string missing = self(in[i], out[i], format("{0}[{1}]", path, i), self); !missing.empty())
+                    return missing;
+        }
+        return {};
+    };
+    return walk(given, Json::parse(written), "", walk);
 }

@@ -69,7 +69,8 @@ std::optional<CloudData> parseCloudData(const std::string& json)
                             return;
                         try {
                             readValue(value, member.record);
-                            if (const std::string problem = member.record ? problemWith<T>(*member.record) : "";
+                            if (const std::string problem =
+                                    member.record ? problemWith<T>(*member.record, value.json()) : "";
                                 !problem.empty())
                                 value.fail(problem);
                         } catch (const FieldError& error) {
@@ -229,7 +230,7 @@ std::string UserDataSerializer::getParseCloudDataToByte() const
     return encrypt(getParseCloudDataToString());
 }
 
-bool UserDataSerializer::setParseCloudData(const std::string& bytes)
+CloudLoad UserDataSerializer::setParseCloudData(const std::string& bytes)
 {
     return setParseCloudDataFromString(decrypt(bytes));
 }
@@ -246,20 +247,23 @@ std::string UserDataSerializer::getParseCloudDataToString() const
     return toJson(cloud);
 }
 
-bool UserDataSerializer::setParseCloudDataFromString(const std::string& json)
+CloudLoad UserDataSerializer::setParseCloudDataFromString(const std::string& json)
 {
     auto cloud = parseCloudData(json);
     if (!cloud)
-        return false;
+        return {};
+    CloudLoad loaded{.isLoaded = true};
     // A record that the blob does not carry is held as it is stored here, so that its component reloads its own state
     // (and its timed works, which the load has stopped) instead of keeping half of it or starting over.
-    cloud->forEach([this]<class T>(CloudMember<T>& member) {
-        if (member.record)
+    cloud->forEach([this, &loaded]<class T>(CloudMember<T>& member) {
+        if (member.record) {
             setData<T>(member.record);
-        else
+        } else {
             readData<T>();
+            loaded.kept.push_back(T::Key);
+        }
     });
-    return true;
+    return loaded;
 }
 
 bool UserDataSerializer::setRestoreData(const std::string& loadData)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/save/Records.h"
+#include "game/data/save/RecordChecks.h"
 
 /// What a player has unlocked for good, as plain JSON. A member that the JSON lacks is null.
 struct RestoreData {
@@ -17,6 +17,15 @@ struct RestoreData {
     void describe(Fields& fields);
 };
 
+/// What a cloud load came to: false when it stored nothing; else the records that it left as they were here, since
+/// the blob did not carry them or carried them damaged.
+struct CloudLoad {
+    bool isLoaded = false;
+    std::vector<eUserDataKey> kept;
+
+    explicit operator bool() const { return isLoaded; }
+};
+
 /// What reading all the records came to: those that the backup had to replace, and those that start over.
 struct RecordsRead {
     std::vector<eUserDataKey> fromBackup, reset;
@@ -28,10 +37,13 @@ struct RecordsRead {
 class UserDataSerializer : public DataSerializer {
 public:
     // The holder class T knows its key.
+    // A record that reads but is not one the game could have written is as unreadable as one that does not read.
     template <class T>
     Outcome readData()
     {
-        return DataSerializer::readData<T>(nameOf(T::Key));
+        return DataSerializer::readData<T>(nameOf(T::Key), [](const typename T::Data& record, const Json& json) {
+            return problemWith<T>(record, json);
+        });
     }
 
     template <class T>
@@ -61,12 +73,12 @@ public:
     std::string getParseCloudDataToByte() const;
     /// Replaces the stored records that the blob carries; one that it lacks, holds as null or cannot read stays as it
     /// is. A blob that does not decrypt, or holds no record, is logged, stores nothing and gives false.
-    bool setParseCloudData(const std::string& bytes);
+    CloudLoad setParseCloudData(const std::string& bytes);
     /// Whether setParseCloudData would take the blob. Stores nothing.
     static bool canParseCloudData(const std::string& bytes);
     // The same two in plain JSON.
     std::string getParseCloudDataToString() const;
-    bool setParseCloudDataFromString(const std::string& json);
+    CloudLoad setParseCloudDataFromString(const std::string& json);
 
     /// Stores the nine records. A text that does not parse is logged, stores nothing and gives false.
     bool setRestoreData(const std::string& loadData);

@@ -298,27 +298,43 @@ void UserAquarium::load(const Data& data)
         for (auto& [id, slot] : aquarium.slots)
             removeWorks(std::exchange(slot, {}).uid);
     }
+    std::vector<int> unplaced;
     for (auto& [tableId, aquarium] : m_aquariums) {
         const auto saved = std::ranges::find(data.aquariumDatas, tableId, &UserAquariumData::AquariumData::tableId);
         if (saved != data.aquariumDatas.end())
-            loadAquarium(aquarium, *saved);
+            loadAquarium(aquarium, *saved, unplaced);
     }
     syncScheduler();
+    // The game never saves more fish than slots, but a record that does so costs no fish: those go back to the hold,
+    // which refuses none, and both records say so at once.
+    if (!unplaced.empty()) {
+        log::warning(
+            format("The saved aquarium held {0} fish more than its slots; they are back in the hold", unplaced.size()));
+        User::instance().userCarry().addFish(unplaced);
+        saveData();
+    }
 }
 
-void UserAquarium::loadAquarium(Aquarium& aquarium, const UserAquariumData::AquariumData& saved)
+void UserAquarium::loadAquarium(Aquarium& aquarium, const UserAquariumData::AquariumData& saved,
+                                std::vector<int>& unplaced)
 {
     aquarium.safeGold = saved.safeGold;
     Console::trace("SafeGold : {0}", aquarium.safeGold);
     if (const auto fedAt = parseTime(saved.feedSchedulerTime))
         createFeedScheduler(aquarium.tableId, *fedAt);
+    // The aquarium's own slots come with it, whatever the record says, and each further slot is priced by the count.
+    const AquariumRow& row = rowOf<AquariumRow>(aquarium.tableId);
     for (auto& [id, slot] : aquarium.slots)
-        slot.isAquired = id <= saved.slotCount;
+        slot.isAquired = id <= saved.slotCount || row.containDefaultSlotId(id);
 
     for (const auto& fish : saved.fishDatas) {
-        Slot* slot = findSlot(aquarium.slots, isFree);
-        if (!slot || !tryRowOf<FishRow>(fish.fishId))
+        if (!tryRowOf<FishRow>(fish.fishId))
             continue;
+        Slot* slot = findSlot(aquarium.slots, isFree);
+        if (!slot) {
+            unplaced.push_back(fish.fishId);
+            continue;
+        }
         *slot = {true, m_uidPool.take(), fish.fishId, fish.aquariumPos};
         if (const auto& pos = slot->fishPos)
             Console::trace("Load Aquarium Pos : ({0}, {1}, {2})", pos->x, pos->y, pos->z);

@@ -58,7 +58,8 @@ private:
     void load(const Data& data) override;
     void store(Data& data) const override;
 
-    void loadAquarium(Aquarium& aquarium, const UserAquariumData::AquariumData& saved);
+    /// Adds to `unplaced` the fish that find no slot.
+    void loadAquarium(Aquarium& aquarium, const UserAquariumData::AquariumData& saved, std::vector<int>& unplaced);
     /// Never pays beyond the fish's earning period.
     void pay(int tableId, int uid, int seconds);
     void catchUp(int tableId, const Slot& slot, DateTime now);

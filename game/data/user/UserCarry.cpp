@@ -13,9 +13,15 @@ int UserCarry::getPrice() const
 
 void UserCarry::addFish(int tableId)
 {
-    if (!tryRowOf<FishRow>(tableId))
-        return;
-    m_carries.push_back(std::make_shared<Carry>(Carry{tableId}));
+    if (tryRowOf<FishRow>(tableId))
+        addFish(std::vector{tableId});
+}
+
+void UserCarry::addFish(const std::vector<int>& tableIds)
+{
+    for (const int id : tableIds)
+        if (tryRowOf<FishRow>(id))
+            m_carries.push_back(std::make_shared<Carry>(Carry{id}));
     saveData();
     post<MsgUIRefreshCarry>();
     post<MsgUIRefreshFishnetMarker>();

@@ -17,6 +17,8 @@ public:
     int getPrice() const;
 
     void addFish(int tableId);
+    /// All at once, saved once. Ids without a row are passed over.
+    void addFish(const std::vector<int>& tableIds);
     void removeFish(CarryItem item);
     /// Empties the hold; the seller credits the gold.
     void sellFish();

@@ -35,7 +35,7 @@ private:
 class UserContinuousLoginBait : public UserSaved<UserContinuousLoginBaitData> {
 public:
     int day() const { return m_day; }
-    int rewardDay() const { return m_rewardDay; }
+    static constexpr int rewardDay() { return m_rewardDay; }
     bool isGetReward() const { return m_day >= m_rewardDay; }
     /// Whether the next day can be counted.
     bool isLoginDone() const;

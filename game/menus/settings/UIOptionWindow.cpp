@@ -13,6 +13,7 @@
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/notice/UIMoreGameWindow.h"
 #include "game/ui/radar/UIPlayRadarButton.h"
+#include "klib/core/helper/SystemHelper.h"
 #include "klib/core/platform/PlatformHelpers.h"
 
 using KLib::ApplicationHelper::openUrl;
@@ -31,6 +32,30 @@ void saveToCloud()
 {
     social().google()->saveToCloud([busy = GameLoadingContainer::showBusy()](eSocialResult result) {
         busy->done([result] { UIOptionWindow::sendMeesageByCloudSocialResult(result, false); });
+    });
+}
+
+/// The question speaks of the game that a yes replaces only where the cloud holds one, so the player is signed in
+/// first. Where that cannot be known, the question warns as ever; offline, the save then says why it cannot be done.
+void askToSave()
+{
+    const auto ask = [](bool replaces) {
+        post<MsgYesNoMessageWindow>(StringHelper::get(replaces ? eString::MsgAskSave : eString::MsgAskSaveToEmptyCloud),
+                                    saveToCloud);
+    };
+    if (!KLib::SystemHelper::isInternetReachable())
+        return ask(true);
+    const auto busy = GameLoadingContainer::showBusy();
+    const auto askWhatItHolds = [busy, ask] {
+        social().google()->existData([busy, ask](bool exists) { busy->done([ask, exists] { ask(exists); }); });
+    };
+    if (social().google()->isLoggedIn())
+        return askWhatItHolds();
+    social().google()->login([busy, ask, askWhatItHolds](bool signedIn, const std::string&) {
+        if (signedIn)
+            askWhatItHolds();
+        else
+            busy->done([ask] { ask(true); });
     });
 }
 
@@ -74,7 +99,7 @@ void UIOptionWindow::describe(Fields& fields)
     fields.handler("onVibeOn", switching(&UserInfo::setActiveVibration, true));
     fields.handler("onVibeOff", switching(&UserInfo::setActiveVibration, false));
 
-    fields.handler("onSave", [] { post<MsgYesNoMessageWindow>(StringHelper::get(eString::MsgAskSave), saveToCloud); });
+    fields.handler("onSave", askToSave);
     fields.handler("onLoad", Action(loadFromCloud));
     fields.handler("onLeaderboard", [] { social().showLeaderboardUI(); });
     fields.handler("onArchivement", [] { social().showAchievementsUI(); });

@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/shell/analytics/FirebaseAnalytics.h"
+#include "game/shell/messages/Messages.h"
 #include "game/shell/resources/ResourceIds.h"
 #include "game/shell/settings/GameConstants.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/text/StringHelper.h"
 #include "services/Device.h"
 
 namespace {
@@ -83,6 +85,8 @@ void UIScreenShotWindow::onShare()
 {
     if (!m_isWritten)
         return;
-    services::device().shareFile(GameConstants::ScreenShotPath(), "Lurewick");
+    const std::string path = GameConstants::ScreenShotPath();
+    if (!services::device().shareFile(path, "Lurewick"))
+        post<MsgOKMessageWindow>(StringHelper::get(eString::MsgShareNoProgram, path));
     FirebaseAnalytics::logEvent(eAnalyticsEvent::EventShareScreenShot);
 }

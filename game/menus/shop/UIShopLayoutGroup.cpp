@@ -42,7 +42,8 @@ std::string amountText(const RewardRow& reward)
     const std::string most = ExtensionHelper::intComma(reward.maxCount);
     if (reward.minCount == reward.maxCount)
         return most;
-    return format(" {0} ~ {1} ", ExtensionHelper::intComma(reward.minCount), most);
+    // The texts that take the range put their own blank between it and the word for gold.
+    return format("{0} ~ {1}", ExtensionHelper::intComma(reward.minCount), most);
 }
 
 bool removesAds(const RewardRow& reward)

@@ -178,7 +178,8 @@ void UICrewLayoutGroupItem::showRow()
     const CrewRow& row = rowOf<CrewRow>(tableId());
     showIdentity(StringHelper::get(row.nameId), row.spriteName);
     const bool hasBonus = row.goldBonusRate > 0;
-    TextExtension::setText(m_textRate, hasBonus ? StringHelper::get(eString::GoldRate, row.goldBonusRate * 100) : "");
+    TextExtension::setText(
+        m_textRate, hasBonus ? StringHelper::get(eString::GoldRate, NumberText::decimal(row.goldBonusRate * 100)) : "");
     m_imgValueBg->object().setActive(hasBonus);
 }
 

@@ -42,6 +42,11 @@ MsgUIPopTriggerGoldBonusTextEffect::MsgUIPopTriggerGoldBonusTextEffect(const std
 
 MsgUIPopDontMoveTriggerTextEffect::MsgUIPopDontMoveTriggerTextEffect(const std::string& desc)
 {
+    // A boat held against its limit is pushed past it every few frames: the words rise once, and come again only
+    // when the last of them has gone, as if the pool held one.
+    const auto pool = GamePoolManager::instance().getPool(ePool::UITriggerDontMoveTextEffect);
+    if (pool && !pool->getPopsList().empty())
+        return;
     if (floatText(ePool::UITriggerDontMoveTextEffect, eTriggerText::Fishing, desc))
         playSE(eResource::SeFail);
 }

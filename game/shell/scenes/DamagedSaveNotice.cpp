@@ -118,6 +118,14 @@ void DamagedSaveNotice::remember(engine::Preferences& preferences, const Records
     preferences.commit();
 }
 
+void DamagedSaveNotice::rememberCloudKept(engine::Preferences& preferences, const std::vector<eUserDataKey>& kept)
+{
+    if (kept.empty())
+        return;
+    mark(preferences, CloudKeptKey, kept);
+    preferences.commit();
+}
+
 std::string DamagedSaveNotice::text()
 {
     std::vector<std::string> paragraphs;
@@ -128,6 +136,8 @@ std::string DamagedSaveNotice::text()
         paragraphs.push_back(StringHelper::get(eString::MsgRecordsFromBackup, parts));
     if (const std::string parts = partsUnder(ResetKey); !parts.empty())
         paragraphs.push_back(StringHelper::get(eString::MsgRecordsReset, parts));
+    if (const std::string parts = partsUnder(CloudKeptKey); !parts.empty())
+        paragraphs.push_back(StringHelper::get(eString::MsgCloudRecordsKept, parts));
     std::string text;
     for (const std::string& paragraph : paragraphs)
         text += (text.empty() ? "" : "\n\n") + paragraph;
@@ -141,7 +151,7 @@ bool DamagedSaveNotice::show(Action then)
         return false;
     const Action done = [then = std::move(then)] {
         engine::Preferences& preferences = Application::current().preferences();
-        for (const char* key : {Key, FromBackupKey, ResetKey})
+        for (const char* key : {Key, FromBackupKey, ResetKey, CloudKeptKey})
             preferences.remove(key);
         then();
     };

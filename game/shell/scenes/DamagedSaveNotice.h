@@ -6,9 +6,11 @@ namespace engine {
 class Preferences;
 }
 struct RecordsRead;
+enum class eUserDataKey;
 
 /// Tells the player, once and in their language, what became of a saved game that the start found damaged or gone,
-/// and which parts of it had to come from the backup or start over. The marks are saved with the game and go only
+/// and which parts of it had to come from the backup or start over; or which parts of this device's game a cloud load
+/// kept, since the cloud save did not hold them as the game writes them. The marks are saved with the game and go only
 /// when the player has closed the notice, so a game that ends before then tells it at the next start.
 class DamagedSaveNotice {
 public:
@@ -16,11 +18,14 @@ public:
     // The records named in the notice, as space-separated keys.
     static constexpr const char* FromBackupKey = "DamagedSaveNotice.fromBackup";
     static constexpr const char* ResetKey = "DamagedSaveNotice.reset";
+    static constexpr const char* CloudKeptKey = "DamagedSaveNotice.cloudKept";
 
     /// Marks the notice for what this start made of a damaged or missing file, if it found one.
     static void remember(engine::Preferences& preferences);
     /// Adds the records that this start could not read as they were stored.
     static void remember(engine::Preferences& preferences, const RecordsRead& read);
+    /// Adds the records that a cloud load left as they were here.
+    static void rememberCloudKept(engine::Preferences& preferences, const std::vector<eUserDataKey>& kept);
     /// Opens the notice if one is marked, and runs `then` once it has gone. False, with nothing run, when none is.
     static bool show(Action then);
     /// The notice's text, or empty when none is marked.

@@ -1,10 +1,12 @@
 #include "game/shell/scenes/PassageScenes.h"
 
+#include "engine/app/Application.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/user/User.h"
 #include "game/shell/ads/GameAdsManager.h"
 #include "game/shell/loading/GameSceneLoading.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/scenes/DamagedSaveNotice.h"
 #include "game/shell/scenes/GameSceneManager.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/sound/SoundManager.h"
@@ -69,9 +71,14 @@ void LoadDataScene::loadRestoreData(const std::string& restoreData)
 bool LoadDataScene::loadCloudData(const LoadDataLoadSceneData& loadDataSceneData)
 {
     UserDataSerializer serializer;
-    if (loadDataSceneData.data.empty() || !serializer.setParseCloudData(loadDataSceneData.data))
+    if (loadDataSceneData.data.empty())
+        return false;
+    const CloudLoad load = serializer.setParseCloudData(loadDataSceneData.data);
+    if (!load)
         return false;
     deserializeData(serializer, true);
+    // Told once the sea is in view.
+    DamagedSaveNotice::rememberCloudKept(Application::current().preferences(), load.kept);
     return true;
 }
 

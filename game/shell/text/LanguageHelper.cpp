@@ -3,6 +3,8 @@
 #include "engine/system/Locale.h"
 #include "game/shell/settings/GameSettings.h"
 
+#include <ostream>
+
 eLanguage LanguageHelper::appLanguage()
 {
     return GameSettings::instance().app().language;
@@ -33,6 +35,11 @@ const char* LanguageHelper::tagOf(eLanguage language)
 const char* nameOf(eLanguage language)
 {
     return AllLanguages[static_cast<int>(language)].name.data();
+}
+
+std::ostream& operator<<(std::ostream& out, eLanguage language)
+{
+    return out << nameOf(language);
 }
 
 std::string UtilLocale::GetLanguageCode()

@@ -2,6 +2,7 @@
 
 #include "game/shell/text/StringIds.h"
 
+#include <iosfwd>
 #include <iterator>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
 
 /// Such as "En": the name of its file in content/Strings.
 const char* nameOf(eLanguage language);
+/// Writes the name, so that a failed check or a test's name reads "Ru", not a raw byte.
+std::ostream& operator<<(std::ostream& out, eLanguage language);
 
 /// The device's locale; a code that it lacks is empty.
 class UtilLocale {

@@ -3,32 +3,33 @@
 #include <string_view>
 
 // Every language of the game, in the order of the string table's columns: its member of eLanguage, which is also the
-// name of its file in content/Strings, its locale tag, and what stands between the thousands of a shown number (U+202F
-// is a narrow space that no line breaks at). A new language is one line at the end and its strings file;
-// the game, the bake, the check and the tests all take their lists from here.
+// name of its file in content/Strings, its locale tag, what stands between the thousands of a shown number (U+202F
+// is a narrow space that no line breaks at), what stands before its decimals, and the least number that is grouped
+// (10000 where four digits stay whole). A new language is one line at the end and its strings file; the game, the
+// bake, the check and the tests all take their lists from here.
 #define LUREWICK_LANGUAGES(LANGUAGE)                                                                                   \
-    LANGUAGE(Kr, "ko", ",")                                                                                            \
-    LANGUAGE(En, "en", ",")                                                                                            \
-    LANGUAGE(Jp, "ja", ",")                                                                                            \
-    LANGUAGE(Cn, "zh-cn", ",")                                                                                         \
-    LANGUAGE(Tw, "zh-tw", ",")                                                                                         \
-    LANGUAGE(Vn, "vi", ".")                                                                                            \
-    LANGUAGE(Th, "th", ",")                                                                                            \
-    LANGUAGE(Ru, "ru", "\u202F")                                                                                       \
-    LANGUAGE(Id, "id", ".")                                                                                            \
-    LANGUAGE(Ni, "nl", ".")                                                                                            \
-    LANGUAGE(It, "it", ".")                                                                                            \
-    LANGUAGE(Pt, "pt", ".")                                                                                            \
-    LANGUAGE(Tr, "tr", ".")                                                                                            \
-    LANGUAGE(Hi, "hi", ",")                                                                                            \
-    LANGUAGE(De, "de", ".")                                                                                            \
-    LANGUAGE(My, "ms", ",")                                                                                            \
-    LANGUAGE(Es, "es", ".")                                                                                            \
-    LANGUAGE(Fr, "fr", "\u202F")
+    LANGUAGE(Kr, "ko", ",", ".", 1000)                                                                                 \
+    LANGUAGE(En, "en", ",", ".", 1000)                                                                                 \
+    LANGUAGE(Jp, "ja", ",", ".", 1000)                                                                                 \
+    LANGUAGE(Cn, "zh-cn", ",", ".", 1000)                                                                              \
+    LANGUAGE(Tw, "zh-tw", ",", ".", 1000)                                                                              \
+    LANGUAGE(Vn, "vi", ".", ",", 1000)                                                                                 \
+    LANGUAGE(Th, "th", ",", ".", 1000)                                                                                 \
+    LANGUAGE(Ru, "ru", "\u202F", ",", 1000)                                                                            \
+    LANGUAGE(Id, "id", ".", ",", 1000)                                                                                 \
+    LANGUAGE(Ni, "nl", ".", ",", 1000)                                                                                 \
+    LANGUAGE(It, "it", ".", ",", 1000)                                                                                 \
+    LANGUAGE(Pt, "pt", ".", ",", 1000)                                                                                 \
+    LANGUAGE(Tr, "tr", ".", ",", 1000)                                                                                 \
+    LANGUAGE(Hi, "hi", ",", ".", 1000)                                                                                 \
+    LANGUAGE(De, "de", ".", ",", 1000)                                                                                 \
+    LANGUAGE(My, "ms", ",", ".", 1000)                                                                                 \
+    LANGUAGE(Es, "es", ".", ",", 10000)                                                                                \
+    LANGUAGE(Fr, "fr", "\u202F", ",", 1000)
 
 /// The languages, in the order of the string table's columns.
 enum class eLanguage {
-#define LUREWICK_LANGUAGE_MEMBER(name, tag, thousands) name,
+#define LUREWICK_LANGUAGE_MEMBER(name, tag, thousands, decimal, groupedFrom) name,
     LUREWICK_LANGUAGES(LUREWICK_LANGUAGE_MEMBER)
 #undef LUREWICK_LANGUAGE_MEMBER
 };
@@ -41,11 +42,16 @@ struct LanguageEntry {
     std::string_view tag;
     /// Such as "," in English and "." in German.
     std::string_view thousands;
+    /// Such as "." in English and "," in German.
+    std::string_view decimal;
+    /// The least number whose thousands are set apart: 1000 in English (1,500), 10000 in Spanish (1500, but 12.000).
+    int groupedFrom;
 };
 
 /// Indexed by eLanguage.
 inline constexpr LanguageEntry AllLanguages[] = {
-#define LUREWICK_LANGUAGE_ENTRY(name, tag, thousands) {eLanguage::name, #name, tag, thousands},
+#define LUREWICK_LANGUAGE_ENTRY(name, tag, thousands, decimal, groupedFrom)                                            \
+    {eLanguage::name, #name, tag, thousands, decimal, groupedFrom},
     LUREWICK_LANGUAGES(LUREWICK_LANGUAGE_ENTRY)
 #undef LUREWICK_LANGUAGE_ENTRY
 };

@@ -125,5 +125,8 @@ enum class eString {
     SavedSeas = 4497,
     SavedQuestsAndRewards = 4498,
     SavedSettings = 4499,
+    MsgCloudRecordsKept = 4520,
+    MsgShareNoProgram = 4580,
+    MsgAskSaveToEmptyCloud = 4581,
     NoAds = 9006,
 };

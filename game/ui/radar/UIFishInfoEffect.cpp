@@ -4,6 +4,7 @@
 #include "game/data/tables/CommonTables.h"
 #include "game/data/user/User.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/text/NumberText.h"
 #include "game/world/fish/Fish.h"
 
 void UIFishInfoEffect::describe(Fields& fields)
@@ -18,7 +19,7 @@ void UIFishInfoEffect::setData(const Ref<Fish>& fish)
         return;
     const auto margin = static_cast<float>(GameTableManager::instance().getCommonIntValue(eCommon::RadarSearchLevel));
     const bool isBeyondReach = fish->power() - User::instance().userRod().power() >= margin;
-    m_text->setText(isBeyondReach ? questionText : toText(fish->power()));
+    m_text->setText(isBeyondReach ? questionText : NumberText::decimal(fish->power()));
 }
 
 void UIFishInfoEffect::play(float delay)

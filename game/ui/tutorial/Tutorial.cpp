@@ -4,7 +4,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTree.h"
 #include "game/data/user/User.h"
 #include "game/shell/analytics/FirebaseAnalytics.h"
 #include "game/shell/constants/Names.h"
@@ -29,16 +31,30 @@ constexpr float MainUIFadeSeconds = 0.5f;
 constexpr float Clearance = 8;
 /// From the pieces to the screen's edges.
 constexpr Vec2 Margin{20, 14};
-/// From the hand's fingertip to the target, and the room that the hand takes beyond its tip, bobbing included.
-constexpr float HandGap = 30;
-constexpr Vec2 HandRoom{220, 180};
-/// Where the box finds no room as it is, it grows narrower, and then smaller, but never so small that its text would
-/// be drawn below this many pixels to a canvas unit. Each costs as much as covering so many square units of controls.
-constexpr float NarrowWidth = 720, NarrowCost = 4'000;
-constexpr float Scales[] = {0.8f, 0.65f};
+/// How far into its target the fingertip rests, as a share of the target's size and at most; and the room that the
+/// hand takes about its tip while it points up, bobbing included.
+constexpr Vec2 HandTipIn{0.3f, 0.3f};
+constexpr float HandTipMostIn = 26;
+constexpr Vec2 HandRoomMin{-34, -134}, HandRoomMax{108, 30};
+/// Where the box finds no room as it is, it takes another shape (negative: as the template has it), and then grows
+/// smaller, but never so small that its text would be drawn below this many pixels to a canvas unit. Each costs as
+/// much as covering so many square units of other texts: a shape that covers nothing is always taken first.
+struct GuideShape {
+    float width, height, cost;
+};
+constexpr GuideShape GuideShapes[] = {{-1, -1, 0}, {720, -1, 4'000}, {560, 290, 8'000}, {440, 360, 12'000}};
+constexpr float Scales[] = {1, 0.8f, 0.65f};
 constexpr float ShrinkCost = 20'000, MinPixelScale = 0.5f;
-constexpr Vec2 GuideAlignments[] = {{0.5f, 0}, {0.5f, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0.5f}, {1, 0.5f}};
-constexpr Vec2 SkipAlignments[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+constexpr Vec2 GuideAlignments[] = {{0.5f, 0},  {0.5f, 1},    {0, 0},        {1, 0},       {0, 1},
+                                    {1, 1},     {0, 0.5f},    {1, 0.5f},     {0.25f, 0},   {0.75f, 0},
+                                    {0.25f, 1}, {0.75f, 1},   {0, 0.25f},    {1, 0.25f},   {0, 0.75f},
+                                    {1, 0.75f}, {0.5f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
+constexpr Vec2 SkipAlignments[] = {{1, 1},     {1, 0},    {0, 1},    {0.5f, 1}, {0.75f, 1},
+                                   {0.25f, 1}, {1, 0.9f}, {0, 0.9f}, {0, 0}};
+/// The box also tries the points of a grid of so many steps each way.
+constexpr int GridSteps = 12;
+/// An image smaller than this share of the screen is an icon.
+constexpr float IconShare = 60;
 /// Covering a control is worse than covering text.
 constexpr float ButtonWeight = 2;
 
@@ -47,15 +63,22 @@ Rect grown(const Rect& rect, float by)
     return Rect::between(rect.min() - by, rect.max() + by);
 }
 
-/// Whether a player could see it: it is active and no group above it hides it.
-bool isInSight(const Object& object)
+/// Whether a player could see it once the step has faded in: it is active and no group above it hides it, short of
+/// `step`, whose own fade does not count.
+bool isInSight(const Object& object, const Object* step = nullptr)
 {
     if (!object.isActive())
         return false;
-    for (Ref<Object> at = Ref(const_cast<Object*>(&object)); at; at = at->parent())
+    for (Ref<Object> at = Ref(const_cast<Object*>(&object)); at && at.get() != step; at = at->parent())
         if (const auto group = at->get<CanvasGroup>(); group && group->alpha() <= 0)
             return false;
     return true;
+}
+
+/// The parts of it that are drawn solid, rays and glows left out.
+bool isSolid(const Graphic& graphic)
+{
+    return graphic.color().a >= 0.99f;
 }
 
 bool isWithin(const Object& object, const Object& ancestor)
@@ -206,15 +229,8 @@ void Tutorial::layOut()
 {
     const Ref<Widget> root = object().get<Widget>();
     const Ref<UIGameWindow> window = gameUI().getLastWindow<UIGameWindow>();
-    const Ref<Object> panel = window ? window->object().find("Panel") : nullptr;
     const Rect screen = root->rect();
     const Rect target = m_target ? rectOf(*m_target) : Rect{};
-    std::vector<Rect> situation = {screen, target};
-    if (panel)
-        situation.push_back(rectOf(*panel->get<Widget>()));
-    if (!root || situation == m_laidOutFor)
-        return;
-    m_laidOutFor = situation;
 
     // The step's own pictures, and what it points at; then the window's title and close button.
     TutorialLayout::Obstacles obstacles;
@@ -223,80 +239,160 @@ void Tutorial::layOut()
     for (const char* path : {"Panel/Title", "Panel/CloseButton"})
         if (const Ref<Object> part = window ? window->object().find(path) : nullptr; part && isInSight(*part))
             obstacles.keepClear.push_back(grown(rectOf(*part->get<Widget>()), Clearance));
-    const float screenArea = screen.width * screen.height;
     for (const Ref<Object>& child : object().children()) {
         const Ref<Widget> widget = child->get<Widget>();
         const bool isPiece =
             widget == m_guide || widget == m_skip || child == m_objPointer || child.get() == &m_blockCircle->object();
-        if (isPiece || !widget || !isInSight(*child) || !child->getInChildren<Graphic>())
+        if (isPiece || !widget || !isInSight(*child, &object()))
             continue;
-        const Rect rect = rectOf(*widget);
-        if (rect.width * rect.height < screenArea / 2)
-            obstacles.keepClear.push_back(rect);
+        for (const Ref<Graphic>& graphic : child->getAllInChildren<Graphic>())
+            if (isSolid(*graphic) && isInSight(graphic->object(), &object()))
+                obstacles.keepClear.push_back(grown(rectOf(graphic->widget()), Clearance));
     }
-    // The rest of what the player can touch or read there.
-    const Ref<Object> scope = window ? Ref(&window->object()) : Ref(&gameUI().getCanvas()->object());
-    const auto avoid = [&](Widget& widget, float weight) {
-        if (!isWithin(widget.object(), object()) && isInSight(widget.object()))
-            obstacles.avoid.push_back({rectOf(widget), weight});
+    // Every other text, control and icon that is drawn and not hidden under a solid panel drawn later, the HUD's
+    // beside a window too.
+    const std::vector<UiNode> drawn = flattenUi(true, [](Component& component) {
+        return dynamic_cast<Graphic*>(&component) || dynamic_cast<Button*>(&component);
+    });
+    std::vector<Rect> onScreen(drawn.size());
+    std::vector<std::size_t> panels;
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const auto& [component, state] = drawn[at];
+        const auto* ui = static_cast<UiComponent*>(component);
+        const auto* graphic = dynamic_cast<Graphic*>(component);
+        const Rect drawnRect = graphic ? graphic->drawnRect() : ui->widget().rect();
+        onScreen[at] = overlapOf(state.toScreen.bounds(drawnRect), state.clip);
+        if (dynamic_cast<Image*>(component) && isSolid(*graphic) && state.alpha >= 0.99f &&
+            !isWithin(ui->object(), object()))
+            panels.push_back(at);
+    }
+    const auto isHidden = [&](std::size_t at) {
+        return std::ranges::any_of(panels, [&](std::size_t panel) {
+            const Object& cover = drawn[panel].component->object();
+            const Object& under = drawn[at].component->object();
+            return panel > at && &cover != &under && !isWithin(cover, under) &&
+                   overlapOf(onScreen[panel], onScreen[at]) == onScreen[at];
+        });
     };
-    for (const Ref<Button>& button : scope->getAllInChildren<Button>())
-        avoid(button->widget(), ButtonWeight);
-    for (const Ref<Label>& label : scope->getAllInChildren<Label>())
-        if (!label->text().empty())
-            avoid(label->widget(), 1);
+    std::vector<Rect> pictures;
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const auto& [component, state] = drawn[at];
+        const auto* ui = static_cast<UiComponent*>(component);
+        const auto* label = dynamic_cast<Label*>(component);
+        const auto* image = dynamic_cast<Image*>(component);
+        // The target is kept clear of the box as a whole, and the hand lies on it.
+        const bool isTarget =
+            m_target && (&ui->object() == &m_target->object() || isWithin(ui->object(), m_target->object()));
+        if (isTarget || isWithin(ui->object(), object()) || !hasArea(onScreen[at]) || state.alpha <= 0)
+            continue;
+        if (label && (label->text().empty() || label->color().a <= 0))
+            continue;
+        if ((!label && !image && !ui->object().get<Graphic>()) || isHidden(at))
+            continue;
+        const Rect rect = object().toWorld().inverse().bounds(
+            ui->object().toWorld().bounds(label ? label->drawnRect() : ui->widget().rect()));
+        if (label)
+            obstacles.avoid.push_back({grown(rect, Clearance), 1});
+        else if (!image)
+            obstacles.avoid.push_back({grown(rect, Clearance), ButtonWeight});
+        // And icons and pictures, such as the gold's coin and the fish just caught, had better stay in sight too: the
+        // solid images that are small, or that no text or control lies on, as it would on a panel.
+        else if (isSolid(*image))
+            pictures.push_back(rect);
+    }
+    for (const Rect& rect : pictures) {
+        const bool isPanel = std::ranges::any_of(obstacles.avoid, [&](const TutorialLayout::Sight& sight) {
+            return TutorialLayout::overlap(rect, sight.rect) > 0;
+        });
+        if (rect.width * rect.height < screen.width * screen.height / IconShare || (!isPanel && rect != screen))
+            obstacles.spare.push_back({rect, 1});
+    }
 
-    if (m_reach && m_target)
-        obstacles.keepClear.push_back(placeHand(target, obstacles));
+    std::vector<Rect> situation = {screen, target};
+    for (const Rect& rect : obstacles.keepClear)
+        situation.push_back(rect);
+    for (const auto* sights : {&obstacles.avoid, &obstacles.spare})
+        for (const TutorialLayout::Sight& sight : *sights)
+            situation.push_back(sight.rect);
+    if (situation == m_laidOutFor)
+        return;
+    m_laidOutFor = std::move(situation);
+
+    if (m_reach && m_target) {
+        // The hand lies on its target, which comes first.
+        TutorialLayout::Obstacles forHand = obstacles;
+        forHand.keepClear.erase(forHand.keepClear.begin());
+        obstacles.keepClear.push_back(placeHand(target, forHand));
+    }
     if (m_skip && m_skip->object().isActiveSelf()) {
         std::vector<TutorialLayout::Spot> spots = {{goHome(*m_skip, m_skipHome)}};
         const TutorialLayout::Shape shape = {m_skip->size()};
         std::ranges::copy(TutorialLayout::spotsWithin(screen, {&shape, 1}, Margin, SkipAlignments),
                           std::back_inserter(spots));
         // It stays where players know it unless it must go.
-        const auto spot = TutorialLayout::choose(spots, {obstacles.keepClear, {}});
+        const auto spot = TutorialLayout::choose(spots, obstacles);
         place(*m_skip, spot->rect, spot->scale);
         obstacles.keepClear.push_back(grown(spot->rect, Clearance));
     }
     if (m_guide) {
         std::vector<TutorialLayout::Spot> spots = {{goHome(*m_guide, m_guideHome)}};
         const Vec2 size = m_guide->size();
-        std::vector<TutorialLayout::Shape> shapes = {{size}, {{NarrowWidth, size.y}, 1, NarrowCost}};
+        std::vector<TutorialLayout::Shape> shapes;
         for (const float scale : Scales)
-            if (scale * Canvas::rootOf(object())->pixelScale() >= MinPixelScale)
-                for (const float width : {size.x, NarrowWidth})
-                    shapes.push_back({Vec2(width, size.y) * scale, scale,
-                                      (1 - scale) * ShrinkCost + (width < size.x ? NarrowCost : 0)});
+            if (scale == 1 || scale * Canvas::rootOf(object())->pixelScale() >= MinPixelScale)
+                for (const auto& [width, height, cost] : GuideShapes)
+                    shapes.push_back({Vec2(width < 0 ? size.x : width, height < 0 ? size.y : height) * scale, scale,
+                                      (1 - scale) * ShrinkCost + cost});
         std::ranges::copy(TutorialLayout::spotsWithin(screen, shapes, Margin, GuideAlignments),
                           std::back_inserter(spots));
+        // Then anywhere between those.
+        std::vector<Vec2> between;
+        for (int x = 0; x <= GridSteps; ++x)
+            for (int y = 0; y <= GridSteps; ++y)
+                between.emplace_back(static_cast<float>(x) / GridSteps, static_cast<float>(y) / GridSteps);
+        std::ranges::copy(TutorialLayout::spotsWithin(screen, shapes, Margin, between), std::back_inserter(spots));
         const auto spot = TutorialLayout::choose(spots, obstacles);
         place(*m_guide, spot->rect, spot->scale);
     }
 }
 
-// The hand hangs below its fingertip, or turned over above it, on the side where it covers less.
+// The fingertip rests on the target, near one of its edges or corners, and the hand lies beyond that edge: below,
+// above, to the left or to the right, on a side where it fits on the screen and covers least.
 Rect Tutorial::placeHand(const Rect& target, const TutorialLayout::Obstacles& obstacles)
 {
     const Rect screen = object().get<Widget>()->rect();
-    const auto spotOn = [&](float side) {
-        const Vec2 tip = target.center() + Vec2(0, side * (target.height / 2 + HandGap));
-        const Vec2 heel = tip + Vec2(0, side * HandRoom.y);
-        const Rect rect =
-            Rect::between(glm::min(tip, heel) - Vec2(HandRoom.x / 2, 0), glm::max(tip, heel) + Vec2(HandRoom.x / 2, 0));
-        return TutorialLayout::Spot{rect};
+    struct Side {
+        Vec2 tip;
+        float rotation;
+        TutorialLayout::Spot spot;
     };
-    std::vector<TutorialLayout::Spot> spots = {spotOn(-1), spotOn(1)};
-    // A side with no room for the hand is taken only when neither has room.
-    const auto fits = [&](const TutorialLayout::Spot& spot) {
-        return spot.rect.y >= screen.y && spot.rect.max().y <= screen.max().y;
-    };
-    if (std::ranges::any_of(spots, fits))
-        std::erase_if(spots, std::not_fn(fits));
+    const Vec2 in = glm::min(target.size() * HandTipIn, Vec2(HandTipMostIn));
+    const Vec2 center = target.center();
+    std::vector<Side> sides;
+    const float left = target.x + in.x, right = target.max().x - in.x;
+    for (const auto& [tip, rotation] : {std::pair{Vec2(center.x, target.y + in.y), 0.f},
+                                        {Vec2(center.x, target.max().y - in.y), 180.f},
+                                        {Vec2(left, center.y), -90.f},
+                                        {Vec2(right, center.y), 90.f},
+                                        {Vec2(left, target.y + in.y), 0.f},
+                                        {Vec2(right, target.y + in.y), 0.f},
+                                        {Vec2(left, target.max().y - in.y), 180.f},
+                                        {Vec2(right, target.max().y - in.y), 180.f}}) {
+        // The hand's room, bob included, as it hangs below a tip that points up; turned to its side.
+        const Affine turn = Affine::from(tip, rotation, Vec2(1));
+        sides.push_back({tip, rotation, {turn.bounds(Rect::between(HandRoomMin, HandRoomMax))}});
+    }
+    // A side with no room for the hand is taken only when none has room.
+    const auto fits = [&](const Side& side) { return overlapOf(side.spot.rect, screen) == side.spot.rect; };
+    if (std::ranges::any_of(sides, fits))
+        std::erase_if(sides, std::not_fn(fits));
+    std::vector<TutorialLayout::Spot> spots;
+    for (const Side& side : sides)
+        spots.push_back(side.spot);
     const TutorialLayout::Spot spot = *TutorialLayout::choose(spots, obstacles);
-    const bool isBelow = spot.rect.y < target.y;
-    m_reach->setLocalRotation(isBelow ? 0 : 180);
-    m_reach->setPosition(object().toWorld().point(isBelow ? Vec2(target.center().x, spot.rect.max().y)
-                                                          : Vec2(target.center().x, spot.rect.y)));
+    const Side& side = *std::ranges::find_if(sides, [&](const Side& it) { return it.spot.rect == spot.rect; });
+    m_reach->setLocalRotation(side.rotation);
+    m_reach->setPosition(object().toWorld().point(side.tip));
     return spot.rect;
 }
 

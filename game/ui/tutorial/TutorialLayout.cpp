@@ -23,10 +23,10 @@ float coveredBy(const Rect& rect, std::span<const TutorialLayout::Sight> sights)
 std::optional<TutorialLayout::Spot> TutorialLayout::choose(std::span<const Spot> spots, const Obstacles& obstacles)
 {
     std::optional<Spot> best;
-    std::pair<float, float> bestCost;
+    std::tuple<float, float, float, float> bestCost;
     for (const Spot& spot : spots) {
-        const std::pair cost = {coveredBy(spot.rect, obstacles.keepClear),
-                                coveredBy(spot.rect, obstacles.avoid) + spot.penalty};
+        const std::tuple cost = {coveredBy(spot.rect, obstacles.keepClear), coveredBy(spot.rect, obstacles.avoid),
+                                 coveredBy(spot.rect, obstacles.spare), spot.penalty};
         if (!best || cost < bestCost) {
             best = spot;
             bestCost = cost;

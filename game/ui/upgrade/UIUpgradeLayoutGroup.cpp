@@ -40,8 +40,8 @@ std::string valueOf(eUpgradeType type)
     if (type == eUpgradeType::Rod)
         return toText(static_cast<int>(user.userRod().power()));
     if (type == eUpgradeType::FishLine)
-        return toText(user.userFishLine().length());
-    return engine::format("+{0}%", user.userReel().lengthPercent() * 100);
+        return NumberText::decimal(user.userFishLine().length());
+    return engine::format("+{0}%", NumberText::decimal(user.userReel().lengthPercent() * 100));
 }
 
 /// Every second of the early levels can be had for an ad by a player who cannot pay for it.

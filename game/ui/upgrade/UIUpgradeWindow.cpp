@@ -43,7 +43,7 @@ void UIUpgradeWindow::refresh()
     const UserRod& rod = User::instance().userRod();
     TextExtension::setText(m_textItemLevel, levelText(rod.level()));
     TextExtension::setText(m_textItemValueName, StringHelper::get(eString::Power));
-    m_textItemValue->setText(toText(rod.power()));
+    m_textItemValue->setText(NumberText::decimal(rod.power()));
     m_textPrice->setText(ExtensionHelper::intComma(rod.upgradePrice()));
 }
 

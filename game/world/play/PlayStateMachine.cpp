@@ -5,6 +5,7 @@
 #include "game/shell/messages/Messages.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/scenes/DamagedSaveNotice.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/hud/UIPlayScene.h"
 #include "game/ui/tutorial/TutorialManager.h"
@@ -51,6 +52,8 @@ public:
         m_playScene.hud().objScreenBlock().setActive(true);
         startPan();
         refreshHookEffect(eAbilityType::BaitGrade);
+        // What a cloud load kept of this device's game, told over the sea that it loaded.
+        DamagedSaveNotice::show([] {});
     }
 
 private:

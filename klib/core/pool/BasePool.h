@@ -29,8 +29,12 @@ public:
     int poolUuid() const { return m_poolUuid; }
 
 private:
+    friend class ObjectPool;
+
     std::string m_poolName;
     int m_poolUuid = 0;
+    /// Waiting in its pool, rather than out or not yet pooled.
+    bool m_isIdle = false;
 };
 
 } // namespace KLib

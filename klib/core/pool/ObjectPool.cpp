@@ -4,6 +4,8 @@
 #include "klib/core/Console.h"
 #include "klib/core/helper/FileHelper.h"
 
+#include <ranges>
+
 namespace KLib {
 
 namespace {
@@ -66,8 +68,16 @@ void ObjectPool::push(Ref<BasePool> basePool)
         return;
     }
 
-    // The books come first: deactivating runs hooks, and one of those may push again.
-    std::erase(m_pops, basePool);
+    // The books come first: deactivating runs hooks, and one of those may push again. Searched from the end, where
+    // the newest are: a list that gives back its items from the last one then takes no longer than its length.
+    if (const auto out = std::ranges::find(m_pops | std::views::reverse, basePool); out != m_pops.rend())
+        m_pops.erase(std::next(out).base());
+    makeIdle(basePool);
+}
+
+void ObjectPool::makeIdle(const Ref<BasePool>& basePool)
+{
+    basePool->m_isIdle = true;
     m_instance.push_back(basePool);
 
     Object& idle = basePool->object();
@@ -96,7 +106,10 @@ Ref<BasePool> ObjectPool::popObject()
         Console::warning("failed pop, isAsyncLoading");
         return nullptr;
     }
-    dropDestroyed();
+    if (m_pops.size() >= 2 * m_popsAfterDrop)
+        dropDestroyed();
+    while (!m_instance.empty() && isDestroyed(m_instance.back()))
+        m_instance.pop_back();
     if (m_instance.empty())
         reallocatePool();
     if (m_instance.empty())
@@ -104,6 +117,7 @@ Ref<BasePool> ObjectPool::popObject()
 
     const Ref<BasePool> taken = m_instance.back();
     m_instance.pop_back();
+    taken->m_isIdle = false;
     m_pops.push_back(taken);
     taken->object().setActive(true);
     return taken;
@@ -142,19 +156,15 @@ void ObjectPool::instantiatePool(int count)
             return;
         }
         basePool->initializePool(m_uuid.make(), m_poolName);
-        push(basePool);
+        makeIdle(basePool);
     }
-}
-
-bool ObjectPool::checkExistInstance(const Ref<BasePool>& basePool) const
-{
-    return std::ranges::find(m_instance, basePool) != m_instance.end();
 }
 
 void ObjectPool::dropDestroyed()
 {
     std::erase_if(m_instance, isDestroyed);
     std::erase_if(m_pops, isDestroyed);
+    m_popsAfterDrop = m_pops.size();
 }
 
 } // namespace KLib

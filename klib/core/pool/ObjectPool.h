@@ -44,13 +44,17 @@ private:
     Routine coInstantiatePoolAsync(std::string resPath, int initCount);
     void instantiatePool(int count);
     void reallocatePool() { instantiatePool(reallocatedPoolCount()); }
-    bool checkExistInstance(const Ref<BasePool>& basePool) const;
+    bool checkExistInstance(const Ref<BasePool>& basePool) const { return basePool->m_isIdle; }
+    void makeIdle(const Ref<BasePool>& basePool);
     void dropDestroyed();
 
     Template m_object;
     /// The idle objects, as a stack.
     std::vector<Ref<BasePool>> m_instance;
     std::vector<Ref<BasePool>> m_pops;
+    /// Objects destroyed while out are forgotten once the list has doubled since the last time, so that taking and
+    /// giving back thousands costs in proportion to their number.
+    size_t m_popsAfterDrop = 0;
     UUID m_uuid;
     std::string m_poolName;
     int m_maxCount = -1;

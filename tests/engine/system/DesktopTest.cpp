@@ -36,6 +36,8 @@ TEST(Process, PassesArgumentsUntouchedByAShell)
         usleep(10'000);
     EXPECT_TRUE(fileExists(path));
     EXPECT_FALSE(startProgram({"no-such-program-anywhere"}));
+    EXPECT_TRUE(isProgramOnPath("touch"));
+    EXPECT_FALSE(isProgramOnPath("no-such-program-anywhere"));
 }
 
 TEST(StartRefusal, ShowsNoBoxThatNobodyWouldSee)

@@ -301,9 +301,90 @@ TEST_F(SaveTest, TheCloudBlobReplacesWhatItCarriesAndNothingElse)
     EXPECT_EQ(state(), expected);
 }
 
-/// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a sound record of
-/// its kind leaves the player's record as it is, to the byte, and the sound members load. The game's own blob loads
-/// whole, which shows that the checks refuse nothing that the game writes.
+/// One case of each rule of what the game writes. Such a record in the cloud blob replaces nothing, and the load names
+/// it; the same record saved here is as unreadable as a damaged one, so the backup's copy takes its place.
+TEST_F(SaveTest, ARecordThatTheGameCouldNotHaveWrittenReplacesNothing)
+{
+    play();
+    // The first start writes the backup, which the second reads.
+    relaunch();
+    relaunch();
+    const Records played = storedRecords();
+    UserDataSerializer own;
+    own.readAllData();
+    const Json blob = Json::parse(own.getParseCloudDataToString());
+    const auto names = [](const std::vector<eUserDataKey>& keys) {
+        std::vector<std::string> named;
+        for (const eUserDataKey key : keys)
+            named.emplace_back(nameOf(key));
+        return named;
+    };
+
+    /// A member at a path within the record, and its value or nothing for one left out.
+    using Edit = std::pair<std::string, std::optional<Json>>;
+    const std::vector<std::tuple<std::string, std::string, std::vector<Edit>>> cases{
+        {"the gold left out", "Currency", {{"/gold", std::nullopt}}},
+        {"an empty record", "Info", {{"", Json::object()}}},
+        {"a member of an entry left out", "Chest", {{"/chestDatas/0/isOpened", std::nullopt}}},
+        {"a negative item count", "OptionItem", {{"/items/1/count", -1}}},
+        {"more of an item than it stacks to", "OptionItem", {{"/items/1/count", 1'000'000}}},
+        {"no items at all", "OptionItem", {{"/items", Json::array()}}},
+        {"an item twice", "OptionItem", {{"/items/1/tableId", 1}}},
+        {"no boat", "Boat", {{"/boatDatas", Json::array()}}},
+        {"the first boat gone", "Boat", {{"/boatDatas", Json::parse(R"([{"tableId":2}])")}, {"/equipId", 2}}},
+        {"a boat twice", "Boat", {{"/boatDatas/1/tableId", 1}}},
+        {"a boat equipped and not owned", "Boat", {{"/equipId", 3}}},
+        {"a crew equipped and not owned", "Crew", {{"/m_equipId", 3}}},
+        {"a rod at level 0", "Rod", {{"/tableId", 0}}},
+        {"a fish in the hold that is none", "Carry", {{"/carryDatas/0", 999}}},
+        {"no quests", "Quest", {{"/quests", Json::array()}}},
+        {"two quests in one slot", "Quest", {{"/quests/1/questSlot", 0}}},
+        {"fewer slots than the aquarium comes with", "Aquarium", {{"/aquariumDatas/0/slotCount", 1}}},
+        {"the first aquarium gone", "Aquarium", {{"/aquariumDatas", Json::array()}}},
+        {"a fish in the book twice", "Catalog", {{"/fishIds", Json::array({102, 102})}}},
+        {"the first map not unlocked",
+         "Map",
+         {{"/mapDatas", Json::parse(R"([{"tableId":2,"isEntry":true}])")}, {"/curMapId", 2}}},
+        {"on a map not unlocked", "Map", {{"/curMapId", 3}}},
+        {"no tutorial steps", "Tutorial", {{"/tutorialDatas", Json::array()}}},
+        {"a summon counted past its most", "Summon", {{"/summonDatas/0/conditionCount", 1'000'000}}},
+        {"a streak past its days", "ContinuousLoginBait", {{"/day", 8}}},
+        {"an event fish twice", "EventMap", {{"/fishUIds", Json::array({77, 77})}}},
+    };
+    for (const auto& [name, key, edits] : cases) {
+        SCOPED_TRACE(name);
+        Json record = Json::parse(played.at(key));
+        for (const auto& [path, value] : edits) {
+            const Json::json_pointer at(path);
+            if (value)
+                record[at] = *value;
+            else
+                record[at.parent_pointer()].erase(at.back());
+        }
+        const std::string member = blob.contains("user" + key + "Data") ? "user" + key + "Data" : "user" + key;
+        ASSERT_TRUE(blob.contains(member));
+        Json cloud = blob;
+        cloud[member] = record;
+
+        scheduler().Dispose();
+        const CloudLoad load = UserDataSerializer().setParseCloudDataFromString(cloud.dump());
+        EXPECT_TRUE(load);
+        EXPECT_THAT(names(load.kept), testing::ElementsAre(key));
+        EXPECT_EQ(storedRecords(), played);
+
+        storeJson(key, record.dump());
+        const RecordsRead read = UserDataSerializer().readAllData();
+        EXPECT_THAT(names(read.fromBackup), testing::ElementsAre(key));
+        EXPECT_TRUE(takeError("is unreadable"));
+        takeErrors();
+        storeJson(key, played.at(key));
+    }
+}
+
+/// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a record that the
+/// game could have written leaves the player's record as it is, to the byte, and the load says so; what replaces a
+/// record is one that the game reads back as its own, with every member that the game writes. The game's own blob
+/// loads whole, which shows that the checks refuse nothing that the game writes.
 TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
 {
     play();
@@ -313,8 +394,11 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
     const Json blob = Json::parse(own.getParseCloudDataToString());
     ASSERT_EQ(blob.size(), 22u);
     UserDataSerializer cloud;
-    ASSERT_TRUE(cloud.setParseCloudDataFromString(blob.dump()));
+    const CloudLoad whole = cloud.setParseCloudDataFromString(blob.dump());
+    ASSERT_TRUE(whole);
+    EXPECT_THAT(whole.kept, testing::IsEmpty());
     EXPECT_EQ(storedRecords(), played);
+    EXPECT_TRUE(UserDataSerializer().readAllData().isWhole());
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
     // Every integer in the value, and every list in it, in turn.
@@ -330,6 +414,7 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
     };
     const auto isInteger = [](const Json& it) { return it.is_number_integer(); };
     const auto isList = [](const Json& it) { return it.is_array(); };
+    const auto isObject = [](const Json& it) { return it.is_object(); };
     Random random(17);
     const auto randomBytes = [&](int count) {
         std::string bytes;
@@ -364,6 +449,16 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
             }
         });
     };
+    const auto eachMemberLeftOut = edits([=](Json& cloud, Json& member, std::vector<std::string>& texts) {
+        eachOf(member, isObject, [&](Json& object) {
+            const Json kept = object;
+            for (const auto& [name, value] : kept.items()) {
+                object.erase(name);
+                texts.push_back(cloud.dump());
+                object = kept;
+            }
+        });
+    });
     const auto replaced = [&](Json value) {
         return edits([=](Json& cloud, Json& member, std::vector<std::string>& texts) {
             member = value;
@@ -384,6 +479,13 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
         {"missing", edits([](Json& cloud, Json&, std::vector<std::string>& texts) { texts.push_back(cloud.dump()); })},
         {"wrong type", replaced("a text")},
         {"a list", replaced(Json::array({1}))},
+        {"an empty object", replaced(Json::object())},
+        {"a member left out", eachMemberLeftOut},
+        {"a list emptied", each(isList, Json::array())},
+        {"an id 0", each(isInteger, 0)},
+        {"an id in no table", each(isInteger, 999)},
+        // Boat and crew 3 are not owned, nor map 3 unlocked.
+        {"a row not owned", each(isInteger, 3)},
         {"null list entries", each(isList, Json::array({nullptr}))},
         {"a negative number", each(isInteger, -1)},
         {"the smallest number", each(isInteger, INT64_MIN)},
@@ -396,9 +498,11 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
         {"random bytes", inText([&](const std::string& text) { return randomBytes(static_cast<int>(text.size())); })},
     };
 
-    std::map<std::string, int> told;
+    std::map<std::string, int> outcomes;
     int cases = 0;
     int lost = 0;
+    int changed = 0;
+    int told = 0;
     for (const auto& [member, value] : blob.items()) {
         std::string key = member.substr(4);
         key = key.ends_with("Data") ? key.substr(0, key.size() - 4) : key;
@@ -408,7 +512,7 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                 SCOPED_TRACE(member + " " + name);
                 ++cases;
                 scheduler().Dispose();
-                const bool loads = cloud.setParseCloudDataFromString(text);
+                const CloudLoad load = cloud.setParseCloudDataFromString(text);
                 takeErrors();
                 const Records after = storedRecords();
                 // The others are as the blob has them, which is what they were; this one too, unless it was taken.
@@ -416,20 +520,39 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                     if (other != key && record != played.at(other))
                         ++lost;
                 const bool isKept = after.at(key) == played.at(key);
-                if (loads && !isKept && std::getenv("LUREWICK_SHOW_TAKEN"))
+                const bool isTold =
+                    std::ranges::any_of(load.kept, [&](eUserDataKey kept) { return key == nameOf(kept); });
+                EXPECT_FALSE(isTold && !isKept) << "told, and not kept";
+                told += isTold;
+                if (load && !isTold) {
+                    // What was taken must be a record that the game could have written: one that it reads as its
+                    // own (at the next start too), with every member that the game writes.
+                    changed += !isKept;
+                    const std::string missing = missingMember(Json::parse(text)[member], after.at(key));
+                    const RecordsRead reread = UserDataSerializer().readAllData();
+                    takeErrors();
+                    if (!missing.empty() || !reread.isWhole()) {
+                        ++lost;
+                        ADD_FAILURE() << "taken, and not the game's own: " << missing << " "
+                                      << after.at(key).substr(0, 300);
+                    }
+                }
+                if (load && !isKept && std::getenv("LUREWICK_SHOW_TAKEN"))
                     std::cout << member << " " << name << ": " << after.at(key).substr(0, 300) << '\n';
-                ++told[!loads   ? "refused with \"Loading didn't work\""
-                       : isKept ? "loaded, this record kept"
-                                : "loaded with it"];
+                ++outcomes[!load    ? "refused with \"Loading didn't work\""
+                           : isTold ? "loaded, this record kept and told"
+                                    : "loaded with it"];
                 for (const auto& [other, record] : played)
                     storeJson(other, record);
             }
         }
     }
     EXPECT_EQ(lost, 0);
-    std::string summary = format("Cloud damage: {0} cases over {1} members, 0 crashes, 0 hangs, {2} records lost;",
-                                 cases, blob.size(), lost);
-    for (const auto& [what, count] : told)
+    std::string summary =
+        format("Cloud damage: {0} cases over {1} members, 0 crashes, 0 hangs, {2} records lost, {3} records changed, "
+               "{4} told;",
+               cases, blob.size(), lost, changed, told);
+    for (const auto& [what, count] : outcomes)
         summary += format(" {0} {1},", count, what);
     std::cout << summary << '\n';
 }

@@ -68,6 +68,45 @@ TEST_F(NumberTextTest, EveryLanguageHasItsOwnSeparatorAndSpanishKeepsFourDigitsW
     EXPECT_EQ(NumberText::grouped(1500, eLanguage::Hi), "1,500");
 }
 
+TEST_F(NumberTextTest, DecimalsFollowTheLanguageAndNeverReadAsGroupedThousands)
+{
+    struct Case {
+        float value;
+        const char *en, *de, *fr, *es; // Russian writes as French does.
+    };
+    const Case cases[] = {
+        {13.6f, "13.6", "13,6", "13,6", "13,6"},
+        {-0.25f, "-0.25", "-0,25", "-0,25", "-0,25"},
+        {15.000001f, "15", "15", "15", "15"},
+        {1500.5f, "1,500.5", "1.500,5", "1 500,5", "1500,5"},
+        {12'345.5f, "12,345.5", "12.345,5", "12 345,5", "12.345,5"},
+    };
+    for (const auto& [value, en, de, fr, es] : cases) {
+        for (const auto& [language, expected] : {std::pair{eLanguage::En, std::string(en)},
+                                                 {eLanguage::Jp, en},
+                                                 {eLanguage::De, de},
+                                                 {eLanguage::Tr, de},
+                                                 {eLanguage::Ru, spaced(fr)},
+                                                 {eLanguage::Fr, spaced(fr)},
+                                                 {eLanguage::Es, es}}) {
+            EXPECT_EQ(NumberText::decimal(value, language), expected) << value << " in " << nameOf(language);
+        }
+    }
+    std::set<std::string> commas;
+    for (int i = 0; i < LanguageHelper::LanguageCount; ++i) {
+        const auto language = static_cast<eLanguage>(i);
+        const std::string shown = NumberText::decimal(13.6f, language);
+        EXPECT_NE(shown.find_first_of(".,"), shown.npos) << nameOf(language);
+        EXPECT_NE(shown.substr(2, shown.size() - 3), NumberText::groupSeparator(language))
+            << nameOf(language) << " writes 13.6 as it groups thousands";
+        if (shown == "13,6")
+            commas.insert(nameOf(language));
+    }
+    EXPECT_EQ(commas, (std::set<std::string>{"Vn", "Ru", "Id", "Ni", "It", "Pt", "Tr", "De", "Es", "Fr"}));
+    GameSettings::instance().app().language = eLanguage::De;
+    EXPECT_EQ(NumberText::decimal(13.6f), "13,6");
+}
+
 TEST_F(NumberTextTest, AGroupedNumberStaysOnOneLineAndHasItsGlyphs)
 {
     // The number fits a line of its own, but not after the letter before it.

@@ -67,9 +67,10 @@ TEST_F(StringTableTest, TheDeviceLocalePicksTheLanguage)
 {
     using enum eLanguage;
     const std::string original = environmentVariable("LC_ALL");
+    // "qaa" is kept for local use and names no language, so no language that the game adds can take its place.
     const std::pair<const char*, eLanguage> cases[] = {
-        {"ko_KR.UTF-8", Kr}, {"zh_CN", Cn}, {"zh_TW", Tw}, {"zh", En},    {"nl_BE", Ni},
-        {"hi_IN", Hi},       {"ms_MY", My}, {"fr_FR", Fr}, {"pl_PL", En}, {"C", En},
+        {"ko_KR.UTF-8", Kr}, {"zh_CN", Cn}, {"zh_TW", Tw}, {"zh", En},     {"nl_BE", Ni},
+        {"hi_IN", Hi},       {"ms_MY", My}, {"fr_FR", Fr}, {"qaa_QQ", En}, {"C", En},
     };
     for (const auto& [locale, language] : cases) {
         setenv("LC_ALL", locale, 1);
