@@ -132,13 +132,15 @@ std::string faultyTemplate(const std::string& resource, std::set<std::string>& s
         return resource;
     }
     // Every file of the list is there, so a base that is not names a fault of this one. A base that loads but is
-    // empty has lost what this one builds on.
+    // empty, or builds on one that is, has lost what this one builds on.
     for (const std::string& base : bases)
         if (seen.insert(base).second && Assets::file(base, ".json")) {
             if (!loads(base))
                 return faultyTemplate(base, seen);
             if (holdsNothing(base))
                 return base;
+            if (std::string deeper = faultyTemplate(base, seen); deeper != base)
+                return deeper;
         }
     return resource;
 }
