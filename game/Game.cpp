@@ -16,9 +16,10 @@ std::unique_ptr<Application> startGame(ApplicationOptions options)
     auto application = std::make_unique<Application>(std::move(options));
     if (!Assets::file("Scenes/Start", ".json"))
         throw std::runtime_error("The game's assets are missing from " + Assets::folder().string());
+    // The check binds every template, so it needs the game's components.
+    registerGameComponents();
     checkInstall();
     DamagedSaveNotice::remember(application->preferences());
-    registerGameComponents();
     Stage::current().loadScene("Start");
     return application;
 }

@@ -5,6 +5,7 @@
 #include "engine/graphics/AtlasFormat.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/device/Pixels.h"
+#include "engine/system/Format.h"
 
 #include <map>
 
@@ -18,7 +19,15 @@ public:
     SpriteIndex()
     {
         const std::string text = Assets::read(atlas::IndexPath, atlas::IndexExtension).value_or("[]");
-        for (const atlas::Atlas& baked : fromJson<atlas::Index>(text))
+        atlas::Index index;
+        try {
+            index = fromJson<atlas::Index>(text);
+        } catch (const std::exception& error) {
+            // As with a damaged atlas, the game goes on without the art.
+            log::error(format("{0}{1} is damaged, so the game is drawn without its art: {2}", atlas::IndexPath,
+                              atlas::IndexExtension, error.what()));
+        }
+        for (const atlas::Atlas& baked : index)
             for (const atlas::SpriteEntry& entry : baked.sprites)
                 add(baked.path, entry);
     }
@@ -98,7 +107,7 @@ void Codec<Sprite>::read(const Reader& in, Sprite& sprite)
     const bool isNone = in.isNull() || in.string().empty();
     sprite = isNone ? Sprite() : Sprite::find(in.string());
     if (!sprite && !isNone)
-        in.fail("there is no sprite \"" + in.string() + '"');
+        in.fail(std::string(NoSuchSprite) + " \"" + in.string() + '"');
 }
 
 } // namespace engine

@@ -54,6 +54,9 @@ private:
 
 template <>
 struct Codec<Sprite> {
+    /// How a field that names a sprite that is not baked fails, so that a check can tell missing art apart.
+    static constexpr std::string_view NoSuchSprite = "there is no sprite";
+
     static void read(const Reader& in, Sprite& sprite);
 };
 

@@ -88,6 +88,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
     const Json cipher = Json::parse(readFile(assets / "Settings/Cipher.json").value());
     const std::string iv = cipher.at("iv"), key = cipher.at("key"), otherKey = std::string(43, 'B') + '=';
     const auto sealed = [&](std::string_view text) { return KLib::AES::Encode(text, iv, key); };
+    const auto firstRowOf = [](const std::string& table) { return Json::array({Json::parse(table).at(0)}).dump(); };
     const auto halfOf = [&](const std::string& file) {
         const std::string text = readFile(assets / file).value();
         return text.substr(0, text.size() / 2);
@@ -111,7 +112,9 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
              })
             cases.push_back({file, contents, how});
     cases.push_back({"Settings/Cipher.json", R"({"key": "c2hvcnQ=", "iv": "c2hvcnQ="})", "with a key too short"});
+    cases.push_back({"Settings/Cipher.json", Json{{"key", otherKey}, {"iv", iv}}.dump(), "with a key that sealed nothing"});
     cases.push_back({"Fish/Mackerel.json", R"({"extends": "Fish/Nothing"})", "extending nothing"});
+    cases.push_back({"Scenes/Play.json", "{}", "holding nothing"});
     for (const std::string file : {"Table/FishTable.txt", "Table/StringTable.txt"}) {
         const std::string plain = KLib::AES::Decode(readFile(assets / file).value(), iv, key);
         for (const auto& [contents, how] : std::initializer_list<std::pair<std::optional<std::string>, const char*>>{
@@ -125,11 +128,13 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
                  {sealed(R"({"id": 1})"), "of the wrong type"},
                  {sealed("[]"), "without rows"},
                  {sealed(R"([{"id": "first"}])"), "with a row that does not fit"},
+                 {sealed(firstRowOf(plain)), "without the rows that others name"},
              })
             cases.push_back({file, contents, how});
     }
     cases.push_back({"Assets.index", std::nullopt, "missing"});
     cases.push_back({"Assets.index", halfOf("Assets.index"), "cut in half"});
+    cases.push_back({"Assets.index", "\x89PNG\r\n", "not a list of files"});
 
     for (const auto& [file, contents, how] : cases) {
         SCOPED_TRACE(file + ' ' + how);
@@ -141,22 +146,31 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
         const std::string said = format("The game's file {0} is {1}; reinstall the game.", (assets / file).string(),
                                         contents ? "damaged" : "missing");
 
-        // A box that nobody sees would keep the game from ending.
-        const Outcome game = run("SDL_VIDEODRIVER=offscreen timeout 20 install/lurewick --data-dir saves");
-        EXPECT_EQ(game.status, 1);
-        EXPECT_EQ(game.err, "lurewick: " + said + '\n');
-        if (how == "missing") {
-            const Outcome driven = run("timeout 20 install/lurewick-drive --data-dir saves", "wait 1\n");
-            EXPECT_EQ(driven.status, 1);
+        // A start that is not refused answers the command and ends at once, however slow the machine is; only then
+        // is the game itself run, which would otherwise play on.
+        const Outcome driven = run("install/lurewick-drive --data-dir saves", "state\n");
+        if (driven.status == 1) {
             EXPECT_THAT(driven.err, HasSubstr("lurewick-drive: " + said + '\n'));
+            const Outcome game = run("SDL_VIDEODRIVER=offscreen install/lurewick --data-dir saves");
+            EXPECT_EQ(game.status, 1);
+            EXPECT_EQ(game.err, "lurewick: " + said + '\n');
+        } else {
+            ADD_FAILURE() << file << " " << how << ": the start was not refused (status " << driven.status << ")";
         }
         writeFileAtomically(assets / file, original);
     }
 
     // Art falls back on its own.
-    writeFileAtomically(assets / "Art/Fish.atlas", "");
-    const Outcome driven = run("install/lurewick-drive --data-dir saves", "until PlayState :\n");
-    EXPECT_EQ(driven.status, 0) << driven.err;
+    for (const char* file : {"Art/Fish.atlas", "Art/Sprites.index"}) {
+        SCOPED_TRACE(file);
+        const std::string original = readFile(assets / file).value();
+        writeFileAtomically(assets / file, "\x89PNG\r\n");
+        // What is missing is logged, so only the answer tells that play began.
+        const Outcome driven = run("install/lurewick-drive --data-dir saves", "until PlayState :\n");
+        const std::vector<Json> answers = answersIn(driven);
+        EXPECT_TRUE(answers.size() == 1 && answers[0].at("ok") == true) << driven.out << driven.err;
+        writeFileAtomically(assets / file, original);
+    }
 }
 
 TEST_F(ProgramsTest, TheGameRunsWithoutASoundDeviceAndSavesWhenTerminated)

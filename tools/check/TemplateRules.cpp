@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/system/Files.h"
+#include "game/shell/resources/rules/TemplateRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,22 +43,10 @@ std::set<int> idsOf(const fs::path& contentDir, const std::string& table)
 std::vector<std::string> checkTemplates(const fs::path& contentDir)
 {
     std::map<std::string, std::set<int>> ids;
-    Reader::rowExists = [&](std::string_view name, int id) {
+    return checkTemplates(templatePaths(contentDir), [&](std::string_view name, int id) {
         const std::string table(name);
         if (!ids.contains(table))
             ids[table] = idsOf(contentDir, table);
         return ids[table].contains(id);
-    };
-
-    std::vector<std::string> faults;
-    for (const std::string& path : templatePaths(contentDir)) {
-        try {
-            if (const Template loaded = Template::load(path); !loaded.isAbstract())
-                std::ranges::move(loaded.check(), std::back_inserter(faults));
-        } catch (const std::exception& error) {
-            faults.push_back(error.what());
-        }
-    }
-    Reader::rowExists = nullptr;
-    return faults;
+    });
 }

@@ -5,8 +5,9 @@
 #include "game/world/field/Chest.h"
 #include "game/world/field/FishingFieldMap.h"
 #include "game/world/fish/Fish.h"
-#include "tools/check/Inspection.h"
-#include "tools/check/TableSources.h"
+#include "game/shell/resources/rules/Inspection.h"
+#include "game/shell/resources/rules/SceneRules.h"
+#include "game/shell/resources/rules/TableSources.h"
 
 namespace {
 
@@ -220,4 +221,12 @@ private:
 std::vector<std::string> checkWorld(const std::filesystem::path& contentDir)
 {
     return WorldRules(contentDir).check();
+}
+
+std::vector<std::string> checkScenes(const std::filesystem::path& contentDir)
+{
+    TableSources tables(contentDir);
+    tables.load<FishRow, ResourceRow>();
+    checkScenes(tables);
+    return tables.faults;
 }

@@ -9,5 +9,5 @@
 
 /// Fish, crew and field maps: everything is placed where it can be caught, and agrees with its row.
 std::vector<std::string> checkWorld(const std::filesystem::path& contentDir);
-/// Pools, windows and the scenes' canvases.
+/// Pools, windows and scenes, as the start checks them in the install.
 std::vector<std::string> checkScenes(const std::filesystem::path& contentDir);

@@ -36,7 +36,12 @@ public:
             return faults.push_back(path + ".json: is missing");
         loaded.check([&](engine::Object& root) {
             Inspection inspection(path, root, faults);
-            rules(inspection);
+            // A rule that meets a part missing names the file rather than stopping the rest.
+            try {
+                rules(inspection);
+            } catch (const std::exception& error) {
+                faults.push_back(path + ".json: " + error.what());
+            }
         });
     }
 

@@ -1,11 +1,12 @@
+#include "game/shell/resources/rules/SceneRules.h"
+
 #include "engine/ui/Canvas.h"
 #include "game/shell/resources/GamePoolManager.h"
 #include "game/shell/text/TextCounter.h"
 #include "game/shell/windows/eWindow.h"
 #include "game/ui/window/UIGameWindow.h"
-#include "tools/check/Inspection.h"
-#include "tools/check/TableSources.h"
-#include "tools/check/WorldRules.h"
+#include "game/shell/resources/rules/Inspection.h"
+#include "game/shell/scenes/GameScene.h"
 
 namespace {
 
@@ -23,8 +24,11 @@ void checkPooled(Inspection& it)
 void checkPools(TableSources& tables)
 {
     Inspection::run("Scenes/Pools", tables.faults, [&](Inspection& it) {
+        const Ref<GamePoolManager> manager = it.root.get<GamePoolManager>();
+        if (!it.require(static_cast<bool>(manager), "must carry the class GamePoolManager"))
+            return;
         std::set<std::string> names, paths;
-        for (const GamePoolManager::Pool& pool : it.root.get<GamePoolManager>()->gamePools()) {
+        for (const GamePoolManager::Pool& pool : manager->gamePools()) {
             it.require(names.insert(nameOfTemplate(pool.resPath)).second, pool.resPath + ": the name is used twice");
             it.require(pool.maxCount == -1, pool.resPath + ": maxCount must be -1");
             paths.insert(pool.resPath);
@@ -53,8 +57,11 @@ long canvasesTagged(const Object& root, std::string_view tag)
                                  [&](const Ref<Canvas>& canvas) { return canvas->object().tag() == tag; });
 }
 
-void checkCanvases(Inspection& it)
+void checkScene(Inspection& it)
 {
+    const Ref<GameScene> scene = it.root.get<GameScene>();
+    const std::string sceneClass = it.root.name() + "Scene";
+    it.require(scene && typeName(typeid(*scene)) == sceneClass, "must carry the scene class " + sceneClass);
     it.require(canvasesTagged(it.root, eTag::RootCanvas) == 1, "needs one canvas tagged RootCanvas");
     it.require(canvasesTagged(it.root, "LoadingCanvas") == (it.root.name() == eScene::Start),
                "the one canvas tagged LoadingCanvas belongs to Start");
@@ -62,14 +69,11 @@ void checkCanvases(Inspection& it)
 
 } // namespace
 
-std::vector<std::string> checkScenes(const std::filesystem::path& contentDir)
+void checkScenes(TableSources& tables)
 {
-    TableSources tables(contentDir);
-    tables.load<FishRow, ResourceRow>();
     checkPools(tables);
     for (std::string_view path : eWindow::all())
         Inspection::run(std::string(path), tables.faults, checkWindow);
     for (const char* scene : {eScene::Start, eScene::Logo, eScene::LoadData, eScene::Play, eScene::Aquarium})
-        Inspection::run(format("Scenes/{0}", scene), tables.faults, checkCanvases);
-    return tables.faults;
+        Inspection::run(format("Scenes/{0}", scene), tables.faults, checkScene);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/system/Files.h"
 #include "game/shell/resources/GameTableManager.h"
+#include "game/shell/settings/GameConstants.h"
+#include "klib/core/data/AES.h"
 
 #include <filesystem>
 #include <map>
@@ -11,13 +13,28 @@
 /// "row 109: price: …" for "[8].price: …", when element 8 of the table has the id 109, as the other rules name a row.
 std::string namingTheRow(const std::string& table, const std::string& fault);
 
-/// The tables of a content folder as they are authored, and the faults found in them so far.
+/// The tables of a folder, and the faults found in them so far: as they are authored (`Table/FishTable.json`) in the
+/// content, or as they are baked (`Table/FishTable.txt`, sealed with the game's cipher) in the install. Either folder
+/// holds the templates and sounds that the tables name, at the same paths.
 class TableSources {
 public:
-    explicit TableSources(std::filesystem::path contentDir) : m_contentDir(std::move(contentDir)) {}
+    enum class Form { Authored, Baked };
+
+    explicit TableSources(std::filesystem::path contentDir, Form form = Form::Authored)
+        : m_contentDir(std::move(contentDir)), m_form(form)
+    {
+    }
 
     const std::filesystem::path& contentDir() const { return m_contentDir; }
+    Form form() const { return m_form; }
     std::vector<std::string> faults;
+
+    /// "Table/FishTable.json" for FishRow, or the baked file.
+    template <class Row>
+    std::string fileOf() const
+    {
+        return "Table/" + nameOf<Row>() + "Table" + std::string(extension());
+    }
 
     /// "Fish" for FishRow.
     template <class Row>
@@ -31,7 +48,9 @@ public:
     template <class T>
     T read(const std::string& file)
     {
-        const auto text = readFile((m_contentDir / file).string());
+        auto text = readFile((m_contentDir / file).string());
+        if (text && file.ends_with(".txt"))
+            text = KLib::AES::Decode(*text, GameConstants::AESIv(), GameConstants::AESKey());
         try {
             if (text)
                 return fromJson<T>(*text);
@@ -79,7 +98,19 @@ public:
 
     void report(std::string_view table, int id, std::string_view field, std::string_view problem)
     {
-        faults.push_back(format("Table/{0}Table.json: row {1}: {2}: {3}", table, id, field, problem));
+        faults.push_back(format("Table/{0}Table{1}: row {2}: {3}: {4}", table, extension(), id, field, problem));
+    }
+
+    /// Row `id` of `table` is missing, and `field` of row `namingId` of `namingTable` names it. In the content the
+    /// fault is the naming row's; in the install, where the tables were checked when they were baked, the table that
+    /// lacks the row is the one that was damaged.
+    void reportMissingRow(std::string_view table, int id, std::string_view namingTable, int namingId,
+                          std::string_view field)
+    {
+        if (m_form == Form::Authored)
+            return report(namingTable, namingId, field, format("there is no {0} {1}", table, id));
+        faults.push_back(format("Table/{0}Table.txt: has no row {1}, which row {2} of Table/{3}Table.txt names in {4}",
+                                table, id, namingId, namingTable, field));
     }
 
     /// A rule about one row.
@@ -95,7 +126,7 @@ public:
     void require(bool holds, std::string_view field, std::string_view rule)
     {
         if (!holds)
-            faults.push_back(format("Table/{0}Table.json: {1}: {2}", nameOf<Row>(), field, rule));
+            faults.push_back(format("{0}: {1}: {2}", fileOf<Row>(), field, rule));
     }
 
 private:
@@ -108,17 +139,16 @@ private:
     void loadTable()
     {
         Table& table = m_tables[nameOf<Row>()];
-        for (Row& row : read<std::vector<Row>>("Table/" + nameOf<Row>() + "Table.json")) {
+        for (Row& row : read<std::vector<Row>>(fileOf<Row>())) {
             require(table.ids.insert(row.id).second && row.id > 0, row, "id", "must be above 0 and used once");
             table.rows.push_back(std::make_unique<Row>(std::move(row)));
         }
     }
 
+    std::string_view extension() const { return m_form == Form::Baked ? ".txt" : ".json"; }
+
     std::filesystem::path m_contentDir;
+    Form m_form;
     std::map<std::string, Table> m_tables;
 };
 
-/// Checks the string files, and returns the ids that English has.
-std::set<int> checkStrings(TableSources& sources);
-/// The descriptions of the bait items, in every language.
-void checkBaitTexts(TableSources& sources);
