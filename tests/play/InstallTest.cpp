@@ -86,7 +86,8 @@ std::vector<Damage> damagesOf(const Install& install, const std::string& file)
         const nlohmann::json rows = nlohmann::json::parse(install.open(file));
         damages.push_back({"without rows", install.seal("[]")});
         damages.push_back({"not JSON inside", install.seal("not JSON")});
-        for (const auto& [how, index] : {std::pair{"without its first row", size_t{0}}, {"without its last row", rows.size() - 1}}) {
+        for (const auto& [how, index] :
+             {std::pair{"without its first row", size_t{0}}, {"without its last row", rows.size() - 1}}) {
             nlohmann::json fewer = rows;
             fewer.erase(index);
             damages.push_back({how, install.seal(fewer.dump()), true});
@@ -95,9 +96,15 @@ std::vector<Damage> damagesOf(const Install& install, const std::string& file)
     return damages;
 }
 
+/// The files are shared out among this many tests, which run side by side: each start takes a good part of a second,
+/// and all of them in one test would take longer than a busy machine allows a test.
+constexpr int SweepShares = 8;
+
+class InstallSweep : public testing::TestWithParam<int> {};
+
 /// Every file that the bake lists, damaged in each way that matters to it: the start refuses each damaged table, text,
 /// setting, font, scene and template, naming that file and no other, and goes on without damaged art or sound.
-TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
+TEST_P(InstallSweep, EveryFileDamagedIsRefusedByNameOrLeftOut)
 {
     Install install;
     std::vector<std::string> files;
@@ -105,6 +112,7 @@ TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
     for (std::string line; std::getline(lines, line);)
         files.push_back(line);
     files.push_back("Assets.index");
+    std::erase_if(files, [&, index = 0](const std::string&) mutable { return index++ % SweepShares != GetParam(); });
 
     int cases = 0, refused = 0, wentOn = 0;
     std::vector<std::string> wrong;
@@ -118,17 +126,18 @@ TEST(LongInstall, EveryFileDamagedIsRefusedByNameOrLeftOut)
             ++cases;
             const std::optional<std::string> said = install.startWith(file, contents);
             (said ? refused : wentOn)++;
-            const std::string expected =
-                format("The game's file {0} is {1}; reinstall the game.", (install.assets() / file).string(),
-                       contents ? "damaged" : "missing");
+            const std::string expected = format("The game's file {0} is {1}; reinstall the game.",
+                                                (install.assets() / file).string(), contents ? "damaged" : "missing");
             if (isNeeded ? said != expected && !(mayGoOn && !said) : said.has_value())
                 wrong.push_back(format("{0} {1}: {2}", file, how, said.value_or("the game went on")));
         }
     }
-    std::cout << format("{0} cases over {1} files: {2} refused, {3} went on, {4} wrong\n", cases, files.size(),
-                        refused, wentOn, wrong.size());
+    std::cout << format("{0} cases over {1} files: {2} refused, {3} went on, {4} wrong\n", cases, files.size(), refused,
+                        wentOn, wrong.size());
     for (const std::string& fault : wrong)
         ADD_FAILURE() << fault;
 }
+
+INSTANTIATE_TEST_SUITE_P(Long, InstallSweep, testing::Range(0, SweepShares));
 
 } // namespace
