@@ -112,7 +112,8 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
              })
             cases.push_back({file, contents, how});
     cases.push_back({"Settings/Cipher.json", R"({"key": "c2hvcnQ=", "iv": "c2hvcnQ="})", "with a key too short"});
-    cases.push_back({"Settings/Cipher.json", Json{{"key", otherKey}, {"iv", iv}}.dump(), "with a key that sealed nothing"});
+    cases.push_back(
+        {"Settings/Cipher.json", Json{{"key", otherKey}, {"iv", iv}}.dump(), "with a key that sealed nothing"});
     cases.push_back({"Fish/Mackerel.json", R"({"extends": "Fish/Nothing"})", "extending nothing"});
     cases.push_back({"Scenes/Play.json", "{}", "holding nothing"});
     for (const std::string file : {"Table/FishTable.txt", "Table/StringTable.txt"}) {

@@ -1,7 +1,7 @@
+#include "tools/check/StringRules.h"
 #include "game/data/tables/GearTables.h"
 #include "game/shell/constants/Names.h"
 #include "game/shell/text/LanguageHelper.h"
-#include "tools/check/StringRules.h"
 
 #include <cstdlib>
 #include <map>

@@ -2,12 +2,12 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/physics/Physics.h"
-#include "game/world/field/Chest.h"
-#include "game/world/field/FishingFieldMap.h"
-#include "game/world/fish/Fish.h"
 #include "game/shell/resources/rules/Inspection.h"
 #include "game/shell/resources/rules/SceneRules.h"
 #include "game/shell/resources/rules/TableSources.h"
+#include "game/world/field/Chest.h"
+#include "game/world/field/FishingFieldMap.h"
+#include "game/world/fish/Fish.h"
 
 namespace {
 

@@ -208,7 +208,8 @@ void checkContent(const std::vector<std::string>& files, const std::set<int>& st
     if (missingRow)
         throw AssetError(format("Table/{0}Table.txt", missingRow->first),
                          format("has no row {0}, which a template names", missingRow->second));
-    std::erase_if(faults, [](const std::string& fault) { return fault.find(Codec<Sprite>::NoSuchSprite) != fault.npos; });
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find(Codec<Sprite>::NoSuchSprite) != fault.npos; });
     std::ranges::stable_partition(faults, [](const std::string& fault) { return fault.ends_with(HoldsNothing); });
     refuseOnFaults(faults);
     checkScenes(tables);
@@ -250,16 +251,16 @@ void readFiles()
     reading("Table/StringTable.txt", [&] {
         for (const auto& [id, texts] : LocalManager::readTable()) {
             if (std::ssize(texts) != LanguageHelper::LanguageCount)
-                throw std::runtime_error(format("row {0} has {1} of the {2} languages", id, texts.size(),
-                                                LanguageHelper::LanguageCount));
+                throw std::runtime_error(
+                    format("row {0} has {1} of the {2} languages", id, texts.size(), LanguageHelper::LanguageCount));
             strings.insert(id);
         }
         if (strings.empty())
             throw std::runtime_error("holds no text");
     });
     checkContent(files, strings);
-    log::trace(format("The {0} files of the install were read and checked in {1:F0} ms of processor time",
-                      files.size(), processorMs() - start));
+    log::trace(format("The {0} files of the install were read and checked in {1:F0} ms of processor time", files.size(),
+                      processorMs() - start));
 }
 
 } // namespace

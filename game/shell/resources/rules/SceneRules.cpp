@@ -2,11 +2,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/shell/resources/GamePoolManager.h"
+#include "game/shell/resources/rules/Inspection.h"
+#include "game/shell/scenes/GameScene.h"
 #include "game/shell/text/TextCounter.h"
 #include "game/shell/windows/eWindow.h"
 #include "game/ui/window/UIGameWindow.h"
-#include "game/shell/resources/rules/Inspection.h"
-#include "game/shell/scenes/GameScene.h"
 
 namespace {
 

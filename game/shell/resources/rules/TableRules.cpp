@@ -355,7 +355,7 @@ void checkTableRules(TableSources& tables, const std::set<int>& strings, const s
 {
     References references(tables, strings, sprites);
     tables.forEachRow([&](const std::string& table, KLib::TableRow& row) { references.check(table, row); });
-    for (auto check : {checkCommon, checkGearAndFish, checkMaps, checkGoals, checkTutorial, checkRewards,
-                       checkShopAndAds})
+    for (auto check :
+         {checkCommon, checkGearAndFish, checkMaps, checkGoals, checkTutorial, checkRewards, checkShopAndAds})
         check(tables);
 }

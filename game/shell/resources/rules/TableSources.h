@@ -151,4 +151,3 @@ private:
     Form m_form;
     std::map<std::string, Table> m_tables;
 };
-
