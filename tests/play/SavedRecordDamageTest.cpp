@@ -226,8 +226,9 @@ protected:
         return folder;
     }
 
-    /// Runs every case, a few at a time, each in a process of its own, and prints the figures.
-    void sweep(bool isEveryKeyAlone)
+    /// Runs every case, a few at a time, each in a process of its own, and prints the figures. With every record
+    /// alone, only the records of one `share` of `shares` are damaged.
+    void sweep(bool isEveryKeyAlone, int share = 0, int shares = 1)
     {
         prepare();
         struct Case {
@@ -243,10 +244,10 @@ protected:
             for (const std::string damage : Damages) {
                 // Every record at once, but the huge one alone: a 50 MB record is enough to carry.
                 std::vector<std::vector<std::string>> sets;
-                if (isEveryKeyAlone)
-                    for (const std::string& key : keys)
-                        sets.push_back({key});
-                else if (damage == "huge")
+                if (isEveryKeyAlone) {
+                    for (size_t key = share; key < keys.size(); key += shares)
+                        sets.push_back({keys[key]});
+                } else if (damage == "huge")
                     sets.push_back({keys[static_cast<int>(backup) * 7 % keys.size()]});
                 else
                     sets.push_back(keys);
@@ -363,12 +364,18 @@ TEST_F(SavedRecordDamageTest, EveryKindOfDamageToEveryRecordIsSurvived)
     sweep(false);
 }
 
-class LongSavedRecordDamageTest : public SavedRecordDamageTest {};
+/// The records are shared out among this many tests, which run side by side, so that a busy machine does not take the
+/// whole sweep past a test's time limit.
+constexpr int RecordShares = 4;
 
-TEST_F(LongSavedRecordDamageTest, EachRecordAloneIsSurvived)
+class SavedRecordAloneDamageTest : public SavedRecordDamageTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SavedRecordAloneDamageTest, EachRecordAloneIsSurvived)
 {
-    sweep(true);
+    sweep(true, GetParam(), RecordShares);
 }
+
+INSTANTIATE_TEST_SUITE_P(Long, SavedRecordAloneDamageTest, testing::Range(0, RecordShares));
 
 /// The process of one case, which the sweep starts.
 TEST(ChildSavedRecordDamage, OneCase)
