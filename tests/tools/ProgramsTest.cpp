@@ -133,6 +133,12 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
              })
             cases.push_back({file, contents, how});
     }
+    // 9006 is a text that only the code names.
+    Json strings;
+    for (const Json& row : Json::parse(KLib::AES::Decode(readFile(assets / "Table/StringTable.txt").value(), iv, key)))
+        if (row.at("id") != 9006)
+            strings.push_back(row);
+    cases.push_back({"Table/StringTable.txt", sealed(strings.dump()), "without a text that the game names"});
     cases.push_back({"Assets.index", std::nullopt, "missing"});
     cases.push_back({"Assets.index", halfOf("Assets.index"), "cut in half"});
     cases.push_back({"Assets.index", "\x89PNG\r\n", "not a list of files"});

@@ -87,4 +87,14 @@ TEST_F(TableRulesTest, EveryLanguageOfTheGameNeedsItsFile)
     EXPECT_THAT(checkTables(m_content), Contains(testing::StartsWith("Strings/Vn.json: is missing")));
 }
 
+TEST_F(TableRulesTest, EveryTextThatTheCodeNamesIsThere)
+{
+    // 9006 is named by the code alone, by no table or template.
+    const fs::path english = m_content / "Strings/En.json";
+    Json texts = Json::parse(*engine::readFile(english));
+    ASSERT_EQ(texts.erase("9006"), 1);
+    engine::writeFileAtomically(english, texts.dump());
+    EXPECT_THAT(checkTables(m_content), Contains("Strings/En.json: 9006: is missing, and the game names it"));
+}
+
 } // namespace

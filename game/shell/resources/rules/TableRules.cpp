@@ -3,6 +3,7 @@
 #include "game/data/user/UserAquarium.h"
 #include "game/data/user/UserChest.h"
 #include "game/shell/ads/GameAdsManager.h"
+#include "game/shell/text/StringIds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -355,6 +356,16 @@ void checkTableRules(TableSources& tables, const std::set<int>& strings, const s
 {
     References references(tables, strings, sprites);
     tables.forEachRow([&](const std::string& table, KLib::TableRow& row) { references.check(table, row); });
+    // The texts that only the code names: without one, the game stops when it comes to say it.
+    for (const eString name : CodeStrings) {
+        const int id = static_cast<int>(name);
+        if (strings.contains(id))
+            continue;
+        if (tables.form() == TableSources::Form::Authored)
+            tables.faults.push_back(format("Strings/En.json: {0}: is missing, and the game names it", id));
+        else
+            tables.faults.push_back(format("Table/StringTable.txt: has no row {0}, which the game names", id));
+    }
     for (auto check :
          {checkCommon, checkGearAndFish, checkMaps, checkGoals, checkTutorial, checkRewards, checkShopAndAds})
         check(tables);
