@@ -12,6 +12,8 @@ namespace {
 
 /// A graphic that nothing shows through.
 constexpr float Opaque = 0.99f;
+/// The fewest letters, as wide as its text is high, that a line of Grandpa Finn's box may hold: so several words.
+constexpr int MinLetters = 10;
 
 struct Drawn {
     const Object* object;
@@ -185,6 +187,13 @@ std::vector<std::string> faultsInSight(Tutorial& step)
         }
         std::ranges::move(covered, std::back_inserter(faults));
     }
+
+    // A box squeezed to a word or two a line is hard to read, wherever it lies.
+    if (guide && guide->isActive())
+        if (const Ref<Object> desc = guide->find("Bubble/Desc"))
+            if (const auto label = desc->get<Label>();
+                label && label->widget().rect().width < MinLetters * label->fontSize())
+                faults.push_back(format("Grandpa Finn's box holds under {0} letters of its text a line", MinLetters));
 
     if (hand && hand->isActive() && target) {
         const Ref<Canvas> canvas = Canvas::rootOf(*hand);

@@ -38,11 +38,12 @@ constexpr float HandTipMostIn = 26;
 constexpr Vec2 HandRoomMin{-34, -134}, HandRoomMax{108, 30};
 /// Where the box finds no room as it is, it takes another shape (negative: as the template has it), and then grows
 /// smaller, but never so small that its text would be drawn below this many pixels to a canvas unit. Each costs as
-/// much as covering so many square units of other texts: a shape that covers nothing is always taken first.
+/// much as covering so many square units of other texts: a shape that covers nothing is always taken first. None is
+/// so narrow that its text runs a word or two a line: such a box is worse than one that lies over other texts.
 struct GuideShape {
     float width, height, cost;
 };
-constexpr GuideShape GuideShapes[] = {{-1, -1, 0}, {720, -1, 4'000}, {560, 290, 8'000}, {440, 360, 12'000}};
+constexpr GuideShape GuideShapes[] = {{-1, -1, 0}, {720, -1, 4'000}, {560, 290, 8'000}};
 constexpr float Scales[] = {1, 0.8f, 0.65f};
 constexpr float ShrinkCost = 20'000, MinPixelScale = 0.5f;
 constexpr Vec2 GuideAlignments[] = {{0.5f, 0},  {0.5f, 1},    {0, 0},        {1, 0},       {0, 1},
