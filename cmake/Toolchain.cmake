@@ -31,6 +31,12 @@ endif()
 if(LUREWICK_WERROR)
     add_compile_options(-Werror)
 endif()
+if(NOT LUREWICK_SANITIZE)
+    # The hardening that distributions build their programs with: string and memory calls checked where the sizes
+    # are known, guarded stacks, and symbols bound at the start and then read-only.
+    add_compile_options(-fstack-protector-strong $<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2>)
+    add_link_options(-Wl,-z,relro,-z,now)
+endif()
 if(LUREWICK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
