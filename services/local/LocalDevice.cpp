@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/system/Files.h"
 #include "engine/system/Format.h"
+#include "engine/system/Process.h"
 #include "services/Settings.h"
 #include "services/local/Desktop.h"
 #include "services/local/Sheets.h"
