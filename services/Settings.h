@@ -14,6 +14,7 @@ struct Settings {
         std::string id;
         /// A string id.
         int titleId = 0;
+        /// In US dollars, such as "0.99"; the store writes it as the game's language does.
         std::string price;
 
         void describe(engine::Fields& fields);

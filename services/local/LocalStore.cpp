@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/PerRun.h"
+#include "engine/system/Format.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/text/Font.h"
 #include "services/Conditions.h"
@@ -67,7 +68,16 @@ private:
         if (listing == settings().products.end())
             return {id};
         const auto& lookUp = engine::TextSettings::current().lookUp;
-        return {id, lookUp ? lookUp(listing->titleId) : id, listing->price, true};
+        return {id, lookUp ? lookUp(listing->titleId) : id, priceText(listing->price), true};
+    }
+
+    /// The listed amount of dollars as a store writes it for the game's language.
+    static std::string priceText(std::string amount)
+    {
+        const engine::TextSettings& language = engine::TextSettings::current();
+        if (const auto point = amount.find('.'); point != amount.npos)
+            amount.replace(point, 1, language.decimal);
+        return engine::format(language.dollars, amount);
     }
 
     static engine::Preferences& preferences() { return engine::Application::current().preferences(); }

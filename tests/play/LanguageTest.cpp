@@ -188,11 +188,11 @@ protected:
         const std::string text = label.plainText();
         if (text.find("  ") != text.npos)
             m_faults.insert(format("{0}: \"{1}\" has a double space", pathOf(label.object()), text));
-        // Where "." neither groups nor marks decimals, a number with one is written in English. A version has two,
-        // and a price is the store's own text.
+        // Where "." neither groups nor marks decimals, a number with one is written in English; so is a price, which
+        // the store writes in the player's language. A version has two points.
         const bool pointIsForeign =
             NumberText::decimal(0.5f, GetParam()) != "0.5" && NumberText::groupSeparator(GetParam()) != ".";
-        if (pointIsForeign && std::regex_search(text, std::regex(R"((^|[^\d.$])\d+\.\d+($|[^\d.]))")))
+        if (pointIsForeign && std::regex_search(text, std::regex(R"((^|[^\d.])\d+\.\d+($|[^\d.]))")))
             m_faults.insert(format("{0}: \"{1}\" has an English decimal point", pathOf(label.object()), text));
     }
 

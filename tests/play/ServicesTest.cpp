@@ -12,6 +12,7 @@
 #include "services/Conditions.h"
 #include "services/Settings.h"
 #include "tests/play/PlayTest.h"
+#include "tools/drive/Tour.h"
 
 namespace {
 
@@ -259,6 +260,20 @@ TEST_F(PurchaseTest, TheStoreListsEveryProduct)
         EXPECT_NE(inApp().getLocalizedInfo(id).price, "") << id;
     }
     EXPECT_EQ(inApp().getLocalizedInfo("unlisted").price, "");
+}
+
+TEST_F(PurchaseTest, PricesAreWrittenAsAStoreInThePlayersLanguageWritesThem)
+{
+    const std::string pack = "lurewick.captains_pack";
+    EXPECT_EQ(inApp().getLocalizedInfo(pack).price, "$5.99");
+    const std::pair<eLanguage, std::string> others[] = {
+        {eLanguage::De, "5,99\u00A0$"}, {eLanguage::Fr, "5,99\u00A0$US"}, {eLanguage::Pt, "US$\u00A05,99"}};
+    for (const auto& [language, price] : others) {
+        gallery::setDeviceLanguage(language);
+        game().restart();
+        startUp();
+        EXPECT_EQ(inApp().getLocalizedInfo(pack).price, price) << nameOf(language);
+    }
 }
 
 TEST_F(PurchaseTest, OnlyAConfirmedPurchaseIsGrantedAndOnlyOnce)

@@ -33,7 +33,7 @@ protected:
 
     void openStore()
     {
-        settings().products = {{"gold", 1, "$0.99"}};
+        settings().products = {{"gold", 1, "0.99"}};
         store().initialize(
             {"gold", "unlisted"},
             {.initialized = [] {},

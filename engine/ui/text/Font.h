@@ -40,6 +40,10 @@ struct TextSettings {
     std::function<std::string(int id)> lookUp;
     /// A tag such as "en", "ja", "zh-cn" or "zh-tw": it chooses among the regional forms of Han characters.
     std::string language = "en";
+    /// How a store in that language writes a price in US dollars: "{0}" is the amount, such as "${0}" or "{0} $".
+    std::string dollars = "${0}";
+    /// What stands before a price's cents, such as "." or ",".
+    std::string decimal = ".";
 };
 
 } // namespace engine

@@ -23,7 +23,10 @@ void LocalManager::initialize()
 
     TextSettings& settings = TextSettings::current();
     settings.lookUp = [](int id) { return instance().getText(id); };
-    settings.language = LanguageHelper::tagOf(LanguageHelper::appLanguage());
+    const LanguageEntry& language = AllLanguages[static_cast<int>(LanguageHelper::appLanguage())];
+    settings.language = language.tag;
+    settings.dollars = language.dollars;
+    settings.decimal = language.decimal;
 }
 
 const std::string& LocalManager::getText(int id) const
