@@ -91,7 +91,7 @@ protected:
 TEST_F(BookTest, CatchingABossOpensTheNextGroundAndThePlayerSailsThereAndBack)
 {
     openBook("MapTab");
-    EXPECT_TRUE(shows("Catch " + fishName(rowOf<MapRow>(Reef).openConditionFishId)));
+    EXPECT_TRUE(shows("catch this fish: " + fishName(rowOf<MapRow>(Reef).openConditionFishId)));
     for (const int place : {0, Bay, Reef})
         tapMap(place);
     ASSERT_EQ(game().state().windows, std::vector<std::string>{"UIBookWindow"}) << "locked, or already here";

@@ -180,7 +180,7 @@ TEST_F(ScenesTest, LeavingForAnotherGroundWarnsOfTheSummonAndEndsItOnlyOnYes)
     User::instance().userInfo().curPlayerPosX = 30;
     SceneHelper::loadSceneLoadMap(&reef());
     runSeconds(Fade);
-    EXPECT_TRUE(shows(StringHelper::get(eString::MsgSummonCancle) + "\nSet sail for Coral Reef?"));
+    EXPECT_TRUE(shows(StringHelper::get(eString::MsgSummonCancle) + "\nSet sail for this sea?\nCoral Reef"));
     choose("NoButton");
     EXPECT_TRUE(SummonManager::instance().isCurSummoned());
     EXPECT_FALSE(scenes().isLoading());
