@@ -44,6 +44,8 @@ void MainData::describe(Fields& fields)
     fields("package", package);
     fields("title", title);
     fields("desc", desc);
+    fields.row("titleId", titleId, "String");
+    fields.row("descId", descId, "String");
     fields("icon", icon);
     fields("iconLocalFileName", iconLocalFileName);
 }
@@ -52,6 +54,7 @@ void NormalData::describe(Fields& fields)
 {
     fields("package", package);
     fields("title", title);
+    fields.row("titleId", titleId, "String");
     fields("icon", icon);
     fields("iconLocalFileName", iconLocalFileName);
     fields("newUpdate", newUpdate);

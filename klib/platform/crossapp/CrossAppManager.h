@@ -13,6 +13,10 @@ struct MainData {
     std::string package;
     std::string title;
     std::string desc;
+    /// Texts of the game's string table that stand in for `title` and `desc`, so that a list shipped with the game
+    /// reads in the player's language. 0 where the list gives its own.
+    int titleId = 0;
+    int descId = 0;
     /// The icon's file id, for the network build types.
     std::string icon;
     std::string iconLocalFileName;
@@ -24,6 +28,8 @@ struct MainData {
 struct NormalData {
     std::string package;
     std::string title;
+    /// As in MainData.
+    int titleId = 0;
     std::string icon;
     std::string iconLocalFileName;
     bool newUpdate = false;

@@ -30,6 +30,14 @@ void requestIcon(const auto& app, Ref<Image> target, Action shown)
         manager.RequestImage(app.icon, apply);
 }
 
+void showText(Label& label, int textId, const std::string& text)
+{
+    if (textId != 0)
+        label.setTextId(textId);
+    else
+        label.setText(text);
+}
+
 } // namespace
 
 const char* nameOf(Log event)
@@ -94,8 +102,8 @@ void UIController::RequestAppData()
 
 void UIController::showMain(const MainData& app)
 {
-    m_mainTitle->setText(app.title);
-    m_mainDesc->setText(app.desc);
+    showText(*m_mainTitle, app.titleId, app.title);
+    showText(*m_mainDesc, app.descId, app.desc);
     m_mainBtn->onClick.clear();
     m_mainBtn->onClick.connect(this, [this, package = app.package] { OnMainClick(package); });
     m_mainRoot->setActive(true);
@@ -109,7 +117,7 @@ void UIController::addItem(const NormalData& app)
     item->newUpdate->setActive(app.newUpdate);
     item->installed->setActive(app.installed);
     item->download->setActive(!app.installed);
-    item->title->setText(app.title);
+    showText(*item->title, app.titleId, app.title);
     item->clickBtn->onClick.clear();
     item->clickBtn->onClick.connect(this, [this, package = app.package] { OnNormalClick(package); });
     requestIcon(app, item->Icon, [item] { item->object().setActive(true); });

@@ -2,6 +2,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/data/user/User.h"
 #include "game/menus/rewards/UIDailyReserveWindow.h"
+#include "game/shell/settings/GameSettings.h"
+#include "game/shell/text/StringHelper.h"
 #include "game/ui/notice/UIBuyWindow.h"
 #include "game/ui/notice/UIMoreGameWindow.h"
 #include "tests/game/shell/ShellTest.h"
@@ -251,6 +253,16 @@ TEST_F(GameWindowTest, MoreGamesRestartsTimeWhenItClosesAndQuitsOnlyWhenAskedToO
     runSeconds(Fade);
     choose("QuitButton");
     EXPECT_TRUE(app().hasQuit());
+}
+
+TEST_F(GameWindowTest, MoreGamesNamesTheAppsInThePlayersLanguage)
+{
+    GameSettings::instance().app().language = eLanguage::De;
+    gameUI().openMoreGameWindow({false});
+    runSeconds(Fade);
+    // The featured app, its description, and the apps of the list.
+    for (const int text : {4620, 4621, 4622, 4623, 4624, 4625})
+        EXPECT_TRUE(shows(StringHelper::get(text))) << StringHelper::get(text);
 }
 
 /// Notes the mode that the daily reserve is opened in.
