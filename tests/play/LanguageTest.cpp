@@ -1,5 +1,7 @@
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Shaper.h"
 #include "game/data/tables/FishTable.h"
@@ -25,6 +27,8 @@ namespace {
 
 /// In canvas units. A label would shrink further before it gave up, but nobody could read it on a phone.
 constexpr float SmallestLegibleSize = 18;
+/// In canvas units: what a caption leaves between itself and each side of its button.
+constexpr float ButtonMargin = 3;
 
 /// Texts of which any can stand where one of them does.
 using Family = std::set<std::string>;
@@ -126,6 +130,23 @@ std::vector<Ref<Canvas>> rootCanvases()
     return canvases;
 }
 
+/// The rectangle, in world units, of the face of the button that the label is a caption of, and the world units of a
+/// canvas unit there.
+std::optional<std::pair<Rect, float>> buttonFaceOf(const Label& label)
+{
+    for (Ref<Object> above = label.object().parent(); above; above = above->parent()) {
+        if (!above->get<Button>())
+            continue;
+        if (!above->get<Image>())
+            return std::nullopt;
+        const Ref<Widget> face = above->get<Widget>();
+        const Rect own = face->rect();
+        const Rect world = face->worldRect();
+        return std::pair(world, world.width / own.width);
+    }
+    return std::nullopt;
+}
+
 void whileShown(Object& object, const Action& action)
 {
     if (object.isActive())
@@ -185,6 +206,13 @@ protected:
                                    : label.hasMissingGlyphs() ? "lacks glyphs"
                                                               : "is tiny",
                                    label.shownFontSize()));
+        if (const auto face = buttonFaceOf(label)) {
+            const auto& [button, scale] = *face;
+            const Rect drawn = label.object().toWorld().bounds(label.drawnRect());
+            if (drawn.x < button.x + ButtonMargin * scale || drawn.max().x > button.max().x - ButtonMargin * scale)
+                m_faults.insert(
+                    format("{0}: \"{1}\" reaches the sides of its button", pathOf(label.object()), label.plainText()));
+        }
         const std::string text = label.plainText();
         if (text.find("  ") != text.npos)
             m_faults.insert(format("{0}: \"{1}\" has a double space", pathOf(label.object()), text));
