@@ -80,8 +80,14 @@ std::map<std::string, Json> storedRows(const fs::path& dataDir)
     const fs::path path = dataDir / "preferences.sqlite";
     if (!fs::is_regular_file(path))
         throw std::runtime_error(format("There is no saved game in {0}", dataDir.string()));
+    // A file in the log's mode that is only read leaves the log and its index behind, which the last connection to
+    // close takes away when it may write; a folder that cannot be written is read all the same.
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    int opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (opened != SQLITE_OK) {
+        sqlite3_close(handle);
+        opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    }
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(handle, sqlite3_close);
     sqlite3_stmt* statement = nullptr;
     if (opened != SQLITE_OK ||

@@ -35,7 +35,7 @@ void UserTest::boot()
     spawn(R"({"SoundManager": {"bgmHolder": ".", "seHolder": "."}})");
     SoundManager::instance().initialize();
 
-    user().load();
+    m_recordsRead = user().load();
 }
 
 void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
@@ -43,6 +43,12 @@ void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
     restart();
     timeSource().advance(closedFor);
     invokeIfSet(whileClosed);
+    boot();
+}
+
+void UserTest::relaunchOn(const Action& prepare)
+{
+    restart(prepare);
     boot();
 }
 

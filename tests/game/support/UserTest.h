@@ -19,6 +19,10 @@ protected:
     /// Saves and quits as the game does, stays closed for that long and starts again; `whileClosed` comes before
     /// anything is read.
     void relaunch(TimeSpan closedFor = {}, const Action& whileClosed = {});
+    /// Quits, lets `prepare` change the data folder while no application holds it, and starts again as the game does.
+    void relaunchOn(const Action& prepare);
+    /// What the last start's reading of the records came to.
+    const RecordsRead& recordsRead() const { return m_recordsRead; }
     /// Spends that long in the background, with the game's own pause and resume handling.
     void away(TimeSpan span);
 
@@ -30,4 +34,5 @@ private:
     void boot();
 
     OrderedMap<std::string, std::string> m_tables;
+    RecordsRead m_recordsRead;
 };
