@@ -103,7 +103,7 @@ std::map<std::string, Json> storedRows(const fs::path& dataDir)
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         const int type = sqlite3_column_type(statement, 1);
-        stored[textAt(0)] = type == SQLITE_NULL                        ? Json()
+        stored[textAt(0)] = type == SQLITE_NULL                          ? Json()
                             : type == SQLITE_TEXT || type == SQLITE_BLOB ? Json(textAt(1))
                                                                          : Json(sqlite3_column_int64(statement, 1));
     }
@@ -194,13 +194,11 @@ void store(const fs::path& dataDir, const Json& values)
             } else if (value.is_null()) {
                 writes.push_back([&preferences, key] { preferences.remove(key); });
             } else if (value.is_string()) {
-                writes.push_back([&preferences, key, text = value.get<std::string>()] {
-                    preferences.setString(key, text);
-                });
+                writes.push_back(
+                    [&preferences, key, text = value.get<std::string>()] { preferences.setString(key, text); });
             } else if (value.is_number_integer()) {
-                writes.push_back([&preferences, key, number = value.get<std::int64_t>()] {
-                    preferences.setLong(key, number);
-                });
+                writes.push_back(
+                    [&preferences, key, number = value.get<std::int64_t>()] { preferences.setLong(key, number); });
             } else {
                 throw FieldError("a preference holds a text or a whole number");
             }

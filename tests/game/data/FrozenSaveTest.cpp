@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 // A save that an earlier release wrote in real play, and what its records hold. Every release must read it as it is.
-// tests/saves/ says how it was made; the test works on a copy.
+// docs/player-state.md says how it was made; the test works on a copy.
 
 namespace {
 
@@ -59,6 +59,14 @@ std::vector<std::string> recordDifferences(const Json& stored, const Json& read)
     return found;
 }
 
+std::vector<std::string> namesOf(const std::vector<eUserDataKey>& keys)
+{
+    std::vector<std::string> names;
+    for (const eUserDataKey key : keys)
+        names.emplace_back(nameOf(key));
+    return names;
+}
+
 template <class... T>
 Json recordsHeld(const UserDataSerializer& records)
 {
@@ -105,8 +113,8 @@ TEST_F(FrozenSaveTest, EveryRecordIsReadAsItWasStored)
 {
     ASSERT_EQ(storedRecords().size(), UserDataKeyCount) << "The frozen save lacks records";
     EXPECT_EQ(app().preferences().recovery(), Preferences::Recovery::None);
-    EXPECT_THAT(recordsRead().fromBackup, testing::IsEmpty());
-    EXPECT_THAT(recordsRead().reset, testing::IsEmpty());
+    EXPECT_THAT(namesOf(recordsRead().fromBackup), testing::IsEmpty());
+    EXPECT_THAT(namesOf(recordsRead().reset), testing::IsEmpty());
     for (int key = 0; key < UserDataKeyCount; ++key) {
         const std::string name = nameOf(static_cast<eUserDataKey>(key));
         EXPECT_FALSE(app().preferences().has(name + ".unreadable")) << name << " was kept aside as unreadable";
@@ -124,7 +132,7 @@ TEST_F(FrozenSaveTest, TheCloudSaveLoadsWhole)
     const CloudLoad load = records.setParseCloudData(services::SavedGameFile::parse(file).data);
 
     ASSERT_TRUE(load);
-    EXPECT_THAT(load.kept, testing::IsEmpty());
+    EXPECT_THAT(namesOf(load.kept), testing::IsEmpty());
     EXPECT_THAT(recordDifferences(jsonOf(Frozen / "cloud.json"), Json::parse(records.getParseCloudDataToString())),
                 testing::IsEmpty());
 }
