@@ -59,6 +59,12 @@ void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
     boot();
 }
 
+void UserTest::relaunchOn(const Action& prepare)
+{
+    restart(prepare);
+    boot();
+}
+
 void UserTest::away(TimeSpan span)
 {
     app().setPaused(true);

@@ -25,6 +25,8 @@ protected:
     /// Saves and quits as the game does, stays closed for that long and starts again; `whileClosed` comes before
     /// anything is read.
     void relaunch(TimeSpan closedFor = {}, const Action& whileClosed = {});
+    /// Quits, lets `prepare` change the data folder while no application holds it, and starts again as the game does.
+    void relaunchOn(const Action& prepare);
     /// Spends that long in the background, with the game's own pause and resume handling.
     void away(TimeSpan span);
 
