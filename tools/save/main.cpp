@@ -156,17 +156,18 @@ Json showCloud(const fs::path& file)
     }
 }
 
-/// Reads a record as the game reads one of its own, but refuses members that it does not know, since a misspelt one
-/// would leave its member as a new game has it.
+/// Reads a record as the game reads one of its own, with every member of this version's format, but refuses members
+/// that it does not know, since a misspelt one would leave its member as a new game has it. What the game takes out
+/// of a record at its next start, as no longer in the game, is written as it is given.
 template <class T>
 DataSerializer::Record<T> recordOf(const Json& json)
 {
     DataSerializer::Record<T> record;
-    const Reader in(json, UnknownMembers::Fail);
+    const Reader in = Reader(json, UnknownMembers::Fail).savedBy(SaveFormatVersion);
     readValue(in, record);
     if (!record)
         in.fail("it holds no record");
-    if (const std::string problem = problemWith<T>(*record, json); !problem.empty())
+    if (const std::string problem = problemWith<T>(*record); !problem.empty())
         in.fail(problem);
     return record;
 }
