@@ -74,7 +74,8 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         {"Strings/En.json", "/3456", "A ★★★★★ bait.", "3456: must name the bait's own grade, ★★★★"},
         {"Strings/En.json", "/3813", "This is your hold. <color=#d9660b>Sell</color> your catch here.",
          "3813: shows a control that a tap does not press, so it must say \"tap to go on\""},
-        {"Strings/Jp.json", "/3812", "ときどき<color=#d9660b>ごはん</color>をあげるんじゃぞ。", "3812: shows a control"},
+        {"Strings/Jp.json", "/3812", "ときどき<color=#d9660b>ごはん</color>をあげるんじゃぞ。",
+         "3812: shows a control"},
         {"Strings/Th.json", "/3819", "ลากไปวางตรงไหนก็ได้", "3819: shows a control"},
     };
     const auto before = checkTables(m_content);

@@ -8,8 +8,8 @@
 #include "game/shell/text/StringIds.h"
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace {
 
