@@ -144,6 +144,7 @@
     STRING(StaleProgress, 4612)                                                                                        \
     STRING(SavedInfo, 4613)                                                                                            \
     STRING(SavedTutorial, 4614)                                                                                        \
+    STRING(TapToGoOn, 4640)                                                                                            \
     STRING(NoAds, 9006)
 
 enum class eString {
