@@ -34,8 +34,9 @@ constexpr FileMark FileMarks[] = {
     {"NewGameCopyDamaged", Recovery::NewGame, true, eString::MsgSaveLostCopyDamaged},
 };
 
-/// The part of their game that a player knows each record as.
-eString partOf(eUserDataKey key)
+} // namespace
+
+eString DamagedSaveNotice::partOf(eUserDataKey key)
 {
     switch (key) {
     case eUserDataKey::Currency: return eString::SavedGold;
@@ -56,6 +57,8 @@ eString partOf(eUserDataKey key)
     default: return eString::SavedQuestsAndRewards;
     }
 }
+
+namespace {
 
 /// How a player knows what was taken out, with its mark as it is saved; what no player sees is not told.
 struct StaleLine {
@@ -101,6 +104,17 @@ void mark(engine::Preferences& preferences, const char* markKey, const std::vect
         preferences.setString(markKey, joined);
 }
 
+/// The texts as a list in the game's language: Chinese and Japanese list with the enumeration comma.
+std::string listed(const std::vector<std::string>& texts)
+{
+    const eLanguage language = LanguageHelper::appLanguage();
+    const bool isEastAsian = language == eLanguage::Jp || language == eLanguage::Cn || language == eLanguage::Tw;
+    std::string list;
+    for (const std::string& text : texts)
+        list += (list.empty() ? "" : isEastAsian ? "、" : ", ") + text;
+    return list;
+}
+
 /// The parts that the marked records belong to, once each, in the order of the records.
 std::string partsUnder(const char* markKey)
 {
@@ -108,16 +122,14 @@ std::string partsUnder(const char* markKey)
     std::vector<eString> parts;
     for (int index = 0; index < UserDataKeyCount; ++index) {
         const auto key = static_cast<eUserDataKey>(index);
-        if (std::ranges::count(keys, nameOf(key)) > 0 && std::ranges::count(parts, partOf(key)) == 0)
-            parts.push_back(partOf(key));
+        const eString part = DamagedSaveNotice::partOf(key);
+        if (std::ranges::count(keys, nameOf(key)) > 0 && std::ranges::count(parts, part) == 0)
+            parts.push_back(part);
     }
-    // Chinese and Japanese list with the enumeration comma.
-    const eLanguage language = LanguageHelper::appLanguage();
-    const bool isEastAsian = language == eLanguage::Jp || language == eLanguage::Cn || language == eLanguage::Tw;
-    std::string text;
+    std::vector<std::string> texts;
     for (const eString part : parts)
-        text += (text.empty() ? "" : isEastAsian ? "、" : ", ") + StringHelper::get(part);
-    return text;
+        texts.push_back(StringHelper::get(part));
+    return listed(texts);
 }
 
 /// The counts under the stale mark, by the mark's names.
@@ -132,16 +144,15 @@ std::map<std::string, std::int64_t> staleCounts(const engine::Preferences& prefe
     return counts;
 }
 
-/// One line for each kind of thing that was taken out, in the order of the lines.
+/// What was taken out, each kind with its count, in the order of the lines.
 std::string staleLines()
 {
     const auto counts = staleCounts(Application::current().preferences());
-    std::string text;
+    std::vector<std::string> texts;
     for (const StaleLine& line : StaleLines)
         if (const auto found = counts.find(line.name); found != counts.end() && found->second > 0)
-            text +=
-                (text.empty() ? "" : "\n") + StringHelper::get(line.text, ExtensionHelper::longComma(found->second));
-    return text;
+            texts.push_back(StringHelper::get(line.text, ExtensionHelper::longComma(found->second)));
+    return listed(texts);
 }
 
 } // namespace

@@ -8,6 +8,7 @@ class Preferences;
 struct RecordsRead;
 struct StaleEntry;
 enum class eUserDataKey;
+enum class eString;
 
 /// Tells the player, once and in their language, what became of a saved game that the start found damaged or gone,
 /// and which parts of it had to come from the backup or start over; or which parts of this device's game a cloud load
@@ -37,4 +38,6 @@ public:
     static bool show(Action then);
     /// The notice's text, or empty when none is marked.
     static std::string text();
+    /// The part of their game that a player knows a record as.
+    static eString partOf(eUserDataKey key);
 };

@@ -125,7 +125,6 @@
     STRING(SavedFishBook, 4496)                                                                                        \
     STRING(SavedSeas, 4497)                                                                                            \
     STRING(SavedQuestsAndRewards, 4498)                                                                                \
-    STRING(SavedSettings, 4499)                                                                                        \
     STRING(MsgCloudRecordsKept, 4520)                                                                                  \
     STRING(MsgShareNoProgram, 4580)                                                                                    \
     STRING(MsgAskSaveToEmptyCloud, 4581)                                                                               \

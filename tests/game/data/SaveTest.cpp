@@ -7,6 +7,7 @@
 #include "game/shell/scenes/DamagedSaveNotice.h"
 #include "game/shell/settings/GameConstants.h"
 #include "game/shell/text/StringHelper.h"
+#include "klib/core/data/AES.h"
 #include "klib/core/data/Base64.h"
 #include "tests/game/support/UserTest.h"
 
@@ -449,7 +450,7 @@ std::string noticeOf(const std::vector<std::pair<eStale, int>>& told)
         {eStale::Seas, eString::StaleSeas},         {eStale::Items, eString::StaleItems}};
     std::string text;
     for (const auto& [what, count] : told)
-        text += (text.empty() ? "" : "\n") + StringHelper::get(lines.at(what), count);
+        text += (text.empty() ? "" : ", ") + StringHelper::get(lines.at(what), count);
     return StringHelper::get(eString::MsgStaleTakenOut, text);
 }
 
@@ -553,6 +554,73 @@ TEST_F(SaveTest, WhatALaterVersionRetiresLeavesTheRestOfEveryRecord)
             });
         }
     }
+}
+
+/// A record of the game's as its next version might write it, with a member that that version of the format adds.
+struct LaterInfoData : DataSerializerData {
+    struct Data : KLib::SerializeData {
+        bool isActiveBgm = true;
+        bool isActiveSubtitles = false;
+
+        void describe(Fields& fields) override
+        {
+            fields("isActiveBgm", isActiveBgm);
+            fields("isActiveSubtitles", isActiveSubtitles, Added{SaveFormatVersion + 1, true});
+        }
+    };
+};
+
+/// A save of an earlier version than the one that added a member lacks it, and reads with the member's default,
+/// stored back whole at once; a save of that version or a later one that lacks it is damaged.
+TEST_F(SaveTest, AMemberThatALaterVersionAddsReadsAsItsDefaultInEarlierSaves)
+{
+    const std::string key = "LaterInfo";
+    storeJson(key, R"({"isActiveBgm":false})");
+    DataSerializer records;
+    EXPECT_EQ(records.readData<LaterInfoData>(key), DataSerializer::Outcome::Read);
+    EXPECT_TRUE(records.getData<LaterInfoData>(key)->isActiveSubtitles);
+    EXPECT_EQ(storedJson(key), R"({"isActiveBgm":false,"isActiveSubtitles":true})");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    for (const int version : {SaveFormatVersion + 1, SaveFormatVersion + 5}) {
+        app().preferences().setLong(DataSerializer::FormatKey, version);
+        storeJson(key, R"({"isActiveBgm":false})");
+        EXPECT_EQ(DataSerializer().readData<LaterInfoData>(key), DataSerializer::Outcome::Reset);
+        EXPECT_TRUE(takeError("isActiveSubtitles: is missing"));
+    }
+}
+
+/// A save that a newer version of the game wrote is read as far as this version knows its records, and told once;
+/// the file as it was found is kept beside the save before anything is written, with what only the newer version
+/// reads, so that going back to it loses nothing. The records are then of this version.
+TEST_F(SaveTest, ASaveOfANewerVersionIsReadAndKeptAsItWasFound)
+{
+    play();
+    const Records played = state();
+    const int newer = SaveFormatVersion + 1;
+    Json info = Json::parse(played.at("Info"));
+    info["isActiveSubtitles"] = true;
+    relaunch({}, [&] {
+        app().preferences().setLong(DataSerializer::FormatKey, newer);
+        storeJson("Info", info.dump());
+        restart();
+    });
+    EXPECT_TRUE(lastLoad().isWhole());
+    EXPECT_EQ(lastLoad().format, newer);
+    EXPECT_EQ(storedRecords(), played);
+    EXPECT_EQ(app().preferences().getInt(DataSerializer::FormatKey), SaveFormatVersion);
+    DamagedSaveNotice::remember(app().preferences(), lastLoad());
+    EXPECT_EQ(DamagedSaveNotice::text(), StringHelper::get(eString::MsgSavedByNewerVersion));
+
+    const TempFolder newerGame;
+    std::filesystem::copy_file(dataDir() / format("preferences.sqlite.version-{0}", newer),
+                               newerGame.path() / "preferences.sqlite");
+    const engine::Preferences kept(newerGame.path().string());
+    EXPECT_EQ(kept.getInt(DataSerializer::FormatKey), newer);
+    EXPECT_EQ(KLib::AES::Decode(kept.getString("Info"), GameConstants::AESIv(), GameConstants::AESKey()), info.dump());
+
+    relaunch();
+    EXPECT_EQ(lastLoad().format, SaveFormatVersion);
 }
 
 /// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a record that the
