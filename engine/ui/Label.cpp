@@ -80,6 +80,11 @@ float Label::preferredHeight(const std::string& text) const
     return std::ceil(measure(text, box().width).y);
 }
 
+float Label::preferredHeightAt(float width) const
+{
+    return std::ceil(measure(text(), width - 2 * std::min(m_block.outline, width / 4)).y);
+}
+
 float Label::shownFontSize() const
 {
     return m_block.shaped(box().size()).fontSize;

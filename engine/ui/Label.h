@@ -37,6 +37,8 @@ public:
     /// What another text would need in this label.
     float preferredWidth(const std::string& text) const;
     float preferredHeight(const std::string& text) const;
+    /// At full size, wrapped to a widget of that width.
+    float preferredHeightAt(float width) const;
 
     /// The size at which the text is set, after shrinking.
     float shownFontSize() const;

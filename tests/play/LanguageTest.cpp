@@ -70,7 +70,8 @@ std::map<std::string, Family> listFamilies()
     // that of a cloud load those that it kept: at most all of them, and some of each kind after a start that took the
     // whole file from the backup.
     std::string parts;
-    for (int part = static_cast<int>(SavedGold); part <= static_cast<int>(SavedSettings); ++part)
+    for (const eString part : {SavedGold, SavedBoatsAndCrew, SavedTackle, SavedHold, SavedAquarium, SavedFishBook,
+                               SavedSeas, SavedQuestsAndRewards, SavedInfo, SavedTutorial})
         parts += (parts.empty() ? "" : ", ") + StringHelper::get(part);
     const std::string someParts = StringHelper::get(SavedBoatsAndCrew) + ", " + StringHelper::get(SavedHold);
     families["questions"].insert(
@@ -79,6 +80,13 @@ std::map<std::string, Family> listFamilies()
          StringHelper::get(MsgSaveRestoredWhenMissing) + "\n\n" + StringHelper::get(MsgRecordsReset, someParts),
          StringHelper::get(MsgRecordsFromBackup, someParts) + "\n\n" +
              StringHelper::get(MsgRecordsReset, StringHelper::get(SavedAquarium))});
+    // And what a later version took out of the save, every kind at once, after telling that a newer one wrote it.
+    std::string stale;
+    for (const eString line : {StaleHoldFish, StaleAquariumFish, StaleBookFish, StaleBoats, StaleCrew, StaleSeas,
+                               StaleChests, StaleQuests, StaleItems, StaleTackle, StaleProgress})
+        stale += (stale.empty() ? "" : ", ") + StringHelper::get(line, 1'234);
+    families["questions"].insert(StringHelper::get(MsgSavedByNewerVersion) + "\n\n" +
+                                 StringHelper::get(MsgStaleTakenOut, stale));
     families["shouts"].insert({StringHelper::get(NeedBiggerBait, "★★★★"), StringHelper::get(NeedMoreRodLevel, 30)});
 
     for (const FishRow* fish : tableOf<FishTable>().rows()) {

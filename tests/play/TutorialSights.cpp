@@ -14,6 +14,9 @@ namespace {
 constexpr float Opaque = 0.99f;
 /// The fewest letters, as wide as its text is high, that a line of Grandpa Finn's box may hold: so several words.
 constexpr int MinLetters = 10;
+/// The least share of its template's size at which the box's text is drawn: as small as the box is drawn for a small
+/// screen, and no smaller.
+constexpr float MinTextShare = 0.8f;
 
 struct Drawn {
     const Object* object;
@@ -188,12 +191,32 @@ std::vector<std::string> faultsInSight(Tutorial& step)
         std::ranges::move(covered, std::back_inserter(faults));
     }
 
-    // A box squeezed to a word or two a line is hard to read, wherever it lies.
+    // A picture of the step, such as a hand that shows how to press a button, leaves the picture's own words in sight.
+    for (const auto& [label, index] : labels) {
+        const Drawn& words = drawn[index];
+        const bool isPiece =
+            std::ranges::any_of(pieces, [&](const auto& it) { return isWithin(words.object, it.second); });
+        if (isPiece || !isWithin(words.object, &step.object()))
+            continue;
+        for (const Drawn& it : drawn)
+            if (it.isOpaque && it.order > words.order && isWithin(it.object, &step.object()) &&
+                shared(it.rect, words.rect) > 0)
+                faults.push_back(
+                    format("the step's picture {0} covers the text \"{1}\"", nameOf(*it.object), label->plainText()));
+    }
+
+    // A box squeezed to a word or two a line, or whose text has shrunk, is hard to read, wherever it lies.
     if (guide && guide->isActive())
         if (const Ref<Object> desc = guide->find("Bubble/Desc"))
-            if (const auto label = desc->get<Label>();
-                label && label->widget().rect().width < MinLetters * label->fontSize())
-                faults.push_back(format("Grandpa Finn's box holds under {0} letters of its text a line", MinLetters));
+            if (const auto label = desc->get<Label>()) {
+                if (label->widget().rect().width < MinLetters * label->fontSize())
+                    faults.push_back(
+                        format("Grandpa Finn's box holds under {0} letters of its text a line", MinLetters));
+                const float shown = label->shownFontSize() * guide->localScale().x;
+                if (shown < MinTextShare * label->fontSize() - 0.01f)
+                    faults.push_back(format("Grandpa Finn's box draws its text of {0} at {1}, under {2} of that",
+                                            label->fontSize(), std::round(shown), MinTextShare));
+            }
 
     if (hand && hand->isActive() && target) {
         const Ref<Canvas> canvas = Canvas::rootOf(*hand);

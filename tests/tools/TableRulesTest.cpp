@@ -72,6 +72,11 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         {"Strings/Pt.json", "/2064", "Faltam {0} de ouro.", "2064: writes {0} where the English text writes {0:N0}"},
         {"Strings/Ru.json", "/3454", "Ловит рыбу до ★★★.", "3454: must name the bait's own grade, ★★"},
         {"Strings/En.json", "/3456", "A ★★★★★ bait.", "3456: must name the bait's own grade, ★★★★"},
+        {"Strings/En.json", "/3813", "This is your hold. <color=#d9660b>Sell</color> your catch here.",
+         "3813: shows a control that a tap does not press, so it must say \"tap to go on\""},
+        {"Strings/Jp.json", "/3812", "ときどき<color=#d9660b>ごはん</color>をあげるんじゃぞ。",
+         "3812: shows a control"},
+        {"Strings/Th.json", "/3819", "ลากไปวางตรงไหนก็ได้", "3819: shows a control"},
     };
     const auto before = checkTables(m_content);
     for (const Case& broken : cases) {

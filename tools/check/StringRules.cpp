@@ -1,10 +1,15 @@
 #include "tools/check/StringRules.h"
+#include "engine/system/Files.h"
+#include "engine/ui/text/RichText.h"
 #include "game/data/tables/GearTables.h"
+#include "game/data/tables/GoalTables.h"
 #include "game/shell/constants/Names.h"
 #include "game/shell/text/LanguageHelper.h"
+#include "game/shell/text/StringIds.h"
 
 #include <cstdlib>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -77,6 +82,34 @@ bool namesGrade(std::string_view text, int grade)
     return false;
 }
 
+/// The kind of step that a tutorial's template makes, from it or the templates that it extends: "TapTutorial",
+/// "FocusTapTutorial", "ClickTutorial" and so on. Empty when none says.
+std::string stepKindOf(const std::filesystem::path& contentDir, std::string path)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        const auto text = readFile((contentDir / (path + ".json")).string());
+        if (!text)
+            return {};
+        const Json json = Json::parse(*text, nullptr, false);
+        if (!json.is_object())
+            return {};
+        for (const auto& [key, value] : json.items())
+            if (key.ends_with("Tutorial"))
+                return key;
+        if (!json.contains("extends") || !json["extends"].is_string())
+            return {};
+        path = json["extends"].get<std::string>();
+    }
+    return {};
+}
+
+/// Latin letters alike in either case, so that the words may begin a sentence.
+std::string folded(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return c < 0x80 ? std::tolower(c) : c; });
+    return text;
+}
+
 } // namespace
 
 std::set<int> checkStrings(TableSources& sources)
@@ -146,5 +179,32 @@ void checkBaitTexts(TableSources& sources)
                 sources.faults.push_back(format("{0}: {1}: must name the bait's own grade, {2}", fileOf(language),
                                                 item->descId, eStringGrade::get(static_cast<int>(item->abilityValue))));
         }
+    }
+}
+
+void checkTutorialTexts(TableSources& sources)
+{
+    // A step that shows a control but ends on a tap anywhere would have the player press the control in vain, unless
+    // its words say that a tap goes on.
+    std::vector<const TutorialRow*> showing;
+    for (const TutorialRow* step : sources.rows<TutorialRow>())
+        if (step->tagName != "null" && step->descId > 0 &&
+            stepKindOf(sources.contentDir(), "Tutorial/" + step->prefabName) == "FocusTapTutorial")
+            showing.push_back(step);
+    const int tapToGoOn = static_cast<int>(eString::TapToGoOn);
+    for (int i = 0; i < LanguageHelper::LanguageCount; ++i) {
+        const auto language = static_cast<eLanguage>(i);
+        if (!std::filesystem::exists(sources.contentDir() / fileOf(language)))
+            continue;
+        const auto texts = sources.read<Texts>(fileOf(language));
+        const std::string* words = texts.find(tapToGoOn);
+        if (!words || words->empty())
+            continue;
+        for (const TutorialRow* step : showing)
+            if (const std::string* text = texts.find(step->descId);
+                text && folded(RichText::parse(*text).plain).find(folded(*words)) == std::string::npos)
+                sources.faults.push_back(format("{0}: {1}: shows a control that a tap does not press, so it must say "
+                                                "\"{2}\" ({3})",
+                                                fileOf(language), step->descId, *words, tapToGoOn));
     }
 }

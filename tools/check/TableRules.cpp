@@ -20,5 +20,6 @@ std::vector<std::string> checkTables(const fs::path& contentDir)
             sprites.insert(file.path().stem().string());
     checkTableRules(tables, checkStrings(tables), &sprites);
     checkBaitTexts(tables);
+    checkTutorialTexts(tables);
     return tables.faults;
 }

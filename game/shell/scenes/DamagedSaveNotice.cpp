@@ -3,10 +3,12 @@
 #include "engine/app/Application.h"
 #include "engine/system/Preferences.h"
 #include "game/data/save/UserDataSerializer.h"
+#include "game/shell/helpers/ExtensionHelper.h"
 #include "game/shell/messages/Messages.h"
 #include "game/shell/text/LanguageHelper.h"
 #include "game/shell/text/StringHelper.h"
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -32,8 +34,9 @@ constexpr FileMark FileMarks[] = {
     {"NewGameCopyDamaged", Recovery::NewGame, true, eString::MsgSaveLostCopyDamaged},
 };
 
-/// The part of their game that a player knows each record as.
-eString partOf(eUserDataKey key)
+} // namespace
+
+eString DamagedSaveNotice::partOf(eUserDataKey key)
 {
     switch (key) {
     case eUserDataKey::Currency: return eString::SavedGold;
@@ -49,11 +52,34 @@ eString partOf(eUserDataKey key)
     case eUserDataKey::Catalog: return eString::SavedFishBook;
     case eUserDataKey::Map:
     case eUserDataKey::EventMap: return eString::SavedSeas;
-    case eUserDataKey::Info:
-    case eUserDataKey::Tutorial: return eString::SavedSettings;
+    case eUserDataKey::Info: return eString::SavedInfo;
+    case eUserDataKey::Tutorial: return eString::SavedTutorial;
     default: return eString::SavedQuestsAndRewards;
     }
 }
+
+namespace {
+
+/// How a player knows what was taken out, with its mark as it is saved; what no player sees is not told.
+struct StaleLine {
+    eStale what;
+    const char* name;
+    eString text;
+};
+
+constexpr StaleLine StaleLines[] = {
+    {eStale::HoldFish, "HoldFish", eString::StaleHoldFish},
+    {eStale::AquariumFish, "AquariumFish", eString::StaleAquariumFish},
+    {eStale::BookFish, "BookFish", eString::StaleBookFish},
+    {eStale::Boats, "Boats", eString::StaleBoats},
+    {eStale::Crew, "Crew", eString::StaleCrew},
+    {eStale::Seas, "Seas", eString::StaleSeas},
+    {eStale::Chests, "Chests", eString::StaleChests},
+    {eStale::QuestFish, "QuestFish", eString::StaleQuests},
+    {eStale::Items, "Items", eString::StaleItems},
+    {eStale::Tackle, "Tackle", eString::StaleTackle},
+    {eStale::Progress, "Progress", eString::StaleProgress},
+};
 
 std::vector<std::string> split(const std::string& keys)
 {
@@ -78,6 +104,17 @@ void mark(engine::Preferences& preferences, const char* markKey, const std::vect
         preferences.setString(markKey, joined);
 }
 
+/// The texts as a list in the game's language: Chinese and Japanese list with the enumeration comma.
+std::string listed(const std::vector<std::string>& texts)
+{
+    const eLanguage language = LanguageHelper::appLanguage();
+    const bool isEastAsian = language == eLanguage::Jp || language == eLanguage::Cn || language == eLanguage::Tw;
+    std::string list;
+    for (const std::string& text : texts)
+        list += (list.empty() ? "" : isEastAsian ? "、" : ", ") + text;
+    return list;
+}
+
 /// The parts that the marked records belong to, once each, in the order of the records.
 std::string partsUnder(const char* markKey)
 {
@@ -85,16 +122,37 @@ std::string partsUnder(const char* markKey)
     std::vector<eString> parts;
     for (int index = 0; index < UserDataKeyCount; ++index) {
         const auto key = static_cast<eUserDataKey>(index);
-        if (std::ranges::count(keys, nameOf(key)) > 0 && std::ranges::count(parts, partOf(key)) == 0)
-            parts.push_back(partOf(key));
+        const eString part = DamagedSaveNotice::partOf(key);
+        if (std::ranges::count(keys, nameOf(key)) > 0 && std::ranges::count(parts, part) == 0)
+            parts.push_back(part);
     }
-    // Chinese and Japanese list with the enumeration comma.
-    const eLanguage language = LanguageHelper::appLanguage();
-    const bool isEastAsian = language == eLanguage::Jp || language == eLanguage::Cn || language == eLanguage::Tw;
-    std::string text;
+    std::vector<std::string> texts;
     for (const eString part : parts)
-        text += (text.empty() ? "" : isEastAsian ? "、" : ", ") + StringHelper::get(part);
-    return text;
+        texts.push_back(StringHelper::get(part));
+    return listed(texts);
+}
+
+/// The counts under the stale mark, by the mark's names.
+std::map<std::string, std::int64_t> staleCounts(const engine::Preferences& preferences)
+{
+    std::map<std::string, std::int64_t> counts;
+    for (const std::string& word : split(preferences.getString(DamagedSaveNotice::StaleKey))) {
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos)
+            counts[word.substr(0, equals)] += std::atoll(word.c_str() + equals + 1);
+    }
+    return counts;
+}
+
+/// What was taken out, each kind with its count, in the order of the lines.
+std::string staleLines()
+{
+    const auto counts = staleCounts(Application::current().preferences());
+    std::vector<std::string> texts;
+    for (const StaleLine& line : StaleLines)
+        if (const auto found = counts.find(line.name); found != counts.end() && found->second > 0)
+            texts.push_back(StringHelper::get(line.text, ExtensionHelper::longComma(found->second)));
+    return listed(texts);
 }
 
 } // namespace
@@ -111,11 +169,35 @@ void DamagedSaveNotice::remember(engine::Preferences& preferences)
 
 void DamagedSaveNotice::remember(engine::Preferences& preferences, const RecordsRead& read)
 {
+    rememberStale(preferences, read.stale, read.format > SaveFormatVersion);
     if (read.isWhole())
         return;
     mark(preferences, FromBackupKey, read.fromBackup);
     mark(preferences, ResetKey, read.reset);
     preferences.commit();
+}
+
+void DamagedSaveNotice::rememberStale(engine::Preferences& preferences, const std::vector<StaleEntry>& stale,
+                                      bool isNewer)
+{
+    auto counts = staleCounts(preferences);
+    bool isTold = false;
+    for (const StaleEntry& entry : stale)
+        if (const auto line = std::ranges::find(StaleLines, entry.what, &StaleLine::what);
+            line != std::end(StaleLines)) {
+            counts[line->name] += entry.count;
+            isTold = true;
+        }
+    if (isTold) {
+        std::string words;
+        for (const auto& [name, count] : counts)
+            words += format("{0}{1}={2}", words.empty() ? "" : " ", name, count);
+        preferences.setString(StaleKey, words);
+    }
+    if (isNewer)
+        preferences.setString(NewerKey, "1");
+    if (isTold || isNewer)
+        preferences.commit();
 }
 
 void DamagedSaveNotice::rememberCloudKept(engine::Preferences& preferences, const std::vector<eUserDataKey>& kept)
@@ -132,12 +214,16 @@ std::string DamagedSaveNotice::text()
     const std::string fileMark = Application::current().preferences().getString(Key);
     if (const auto found = std::ranges::find(FileMarks, fileMark, &FileMark::name); found != std::end(FileMarks))
         paragraphs.push_back(StringHelper::get(found->text));
+    if (Application::current().preferences().has(NewerKey))
+        paragraphs.push_back(StringHelper::get(eString::MsgSavedByNewerVersion));
     if (const std::string parts = partsUnder(FromBackupKey); !parts.empty())
         paragraphs.push_back(StringHelper::get(eString::MsgRecordsFromBackup, parts));
     if (const std::string parts = partsUnder(ResetKey); !parts.empty())
         paragraphs.push_back(StringHelper::get(eString::MsgRecordsReset, parts));
     if (const std::string parts = partsUnder(CloudKeptKey); !parts.empty())
         paragraphs.push_back(StringHelper::get(eString::MsgCloudRecordsKept, parts));
+    if (const std::string lines = staleLines(); !lines.empty())
+        paragraphs.push_back(StringHelper::get(eString::MsgStaleTakenOut, lines));
     std::string text;
     for (const std::string& paragraph : paragraphs)
         text += (text.empty() ? "" : "\n\n") + paragraph;
@@ -151,7 +237,7 @@ bool DamagedSaveNotice::show(Action then)
         return false;
     const Action done = [then = std::move(then)] {
         engine::Preferences& preferences = Application::current().preferences();
-        for (const char* key : {Key, FromBackupKey, ResetKey, CloudKeptKey})
+        for (const char* key : {Key, FromBackupKey, ResetKey, CloudKeptKey, StaleKey, NewerKey})
             preferences.remove(key);
         then();
     };

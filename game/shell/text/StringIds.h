@@ -125,7 +125,6 @@
     STRING(SavedFishBook, 4496)                                                                                        \
     STRING(SavedSeas, 4497)                                                                                            \
     STRING(SavedQuestsAndRewards, 4498)                                                                                \
-    STRING(SavedSettings, 4499)                                                                                        \
     STRING(MsgCloudRecordsKept, 4520)                                                                                  \
     STRING(MsgShareNoProgram, 4580)                                                                                    \
     STRING(MsgAskSaveToEmptyCloud, 4581)                                                                               \
@@ -144,6 +143,7 @@
     STRING(StaleProgress, 4612)                                                                                        \
     STRING(SavedInfo, 4613)                                                                                            \
     STRING(SavedTutorial, 4614)                                                                                        \
+    STRING(TapToGoOn, 4640)                                                                                            \
     STRING(NoAds, 9006)
 
 enum class eString {

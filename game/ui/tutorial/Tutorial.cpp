@@ -39,12 +39,13 @@ constexpr Vec2 HandRoomMin{-34, -134}, HandRoomMax{108, 30};
 /// Where the box finds no room as it is, it takes another shape (negative: as the template has it), and then grows
 /// smaller, but never so small that its text would be drawn below this many pixels to a canvas unit. Each costs as
 /// much as covering so many square units of other texts: a shape that covers nothing is always taken first. None is
-/// so narrow that its text runs a word or two a line: such a box is worse than one that lies over other texts.
+/// so narrow that its text runs a word or two a line: such a box is worse than one that lies over other texts. A
+/// shape grows as tall as its text needs at full size, rather than the text shrinking in it.
 struct GuideShape {
     float width, height, cost;
 };
 constexpr GuideShape GuideShapes[] = {{-1, -1, 0}, {720, -1, 4'000}, {560, 290, 8'000}};
-constexpr float Scales[] = {1, 0.8f, 0.65f};
+constexpr float Scales[] = {1, 0.8f};
 constexpr float ShrinkCost = 20'000, MinPixelScale = 0.5f;
 constexpr Vec2 GuideAlignments[] = {{0.5f, 0},  {0.5f, 1},    {0, 0},        {1, 0},       {0, 1},
                                     {1, 1},     {0, 0.5f},    {1, 0.5f},     {0.25f, 0},   {0.75f, 0},
@@ -336,14 +337,23 @@ void Tutorial::layOut()
         obstacles.keepClear.push_back(grown(spot->rect, Clearance));
     }
     if (m_guide) {
-        std::vector<TutorialLayout::Spot> spots = {{goHome(*m_guide, m_guideHome)}};
+        Rect home = goHome(*m_guide, m_guideHome);
         const Vec2 size = m_guide->size();
+        // What the box needs round its text.
+        const Vec2 frame = size - m_textDesc->widget().size();
+        const auto heightFor = [&](float width, float height) {
+            return std::max(height, m_textDesc->preferredHeightAt(width - frame.x) + frame.y);
+        };
+        home.height = heightFor(home.width, home.height);
+        std::vector<TutorialLayout::Spot> spots = {{home}};
         std::vector<TutorialLayout::Shape> shapes;
         for (const float scale : Scales)
             if (scale == 1 || scale * Canvas::rootOf(object())->pixelScale() >= MinPixelScale)
-                for (const auto& [width, height, cost] : GuideShapes)
-                    shapes.push_back({Vec2(width < 0 ? size.x : width, height < 0 ? size.y : height) * scale, scale,
-                                      (1 - scale) * ShrinkCost + cost});
+                for (const auto& [width, height, cost] : GuideShapes) {
+                    const float shapeWidth = width < 0 ? size.x : width;
+                    shapes.push_back({Vec2(shapeWidth, heightFor(shapeWidth, height < 0 ? size.y : height)) * scale,
+                                      scale, (1 - scale) * ShrinkCost + cost});
+                }
         std::ranges::copy(TutorialLayout::spotsWithin(screen, shapes, Margin, GuideAlignments),
                           std::back_inserter(spots));
         // Then anywhere between those.
