@@ -165,8 +165,9 @@ TEST_F(FrozenSaveTest, ASaveCutShortWithNoCopyNamesEveryPartThatStartedOver)
         const std::string name = nameOf(key);
         const bool isKept = Json::parse(storedJson(name)) == frozen.at(name);
         EXPECT_NE(isKept, std::ranges::count(reset, name) > 0) << name;
-        if (!isKept)
+        if (!isKept) {
             EXPECT_THAT(notice, testing::HasSubstr(StringHelper::get(DamagedSaveNotice::partOf(key)))) << name;
+        }
     }
 }
 
