@@ -56,12 +56,19 @@ TEST_F(ProgramsTest, ABadStartSaysWhyInOneLine)
 {
     const Preferences otherCopy(pathOf("taken"));
     fs::copy_file(m_programs / "lurewick", pathOf("without-assets"));
-    const std::pair<const char*, const char*> cases[] = {
+    // Laid out as an install whose share/ lost the assets.
+    fs::create_directory(pathOf("bin"));
+    fs::copy_file(m_programs / "lurewick", pathOf("bin/lurewick"));
+    fs::create_directories(pathOf("locked/lock"));
+    const std::pair<std::string, std::string> cases[] = {
         {"lurewick --data-dir saves", "No display"},
         {"DISPLAY=/nowhere:0 lurewick --data-dir saves", "No display"},
         {"./without-assets --data-dir saves", "assets are missing"},
+        {"bin/lurewick --data-dir saves",
+         format("assets are missing from {0}bin/assets and from {0}share/lurewick/assets\n", pathOf(""))},
         {"lurewick --data-dir saves --fast", "--fast"},
         {"lurewick --data-dir in/saves", "Cannot write to the data folder in/saves"},
+        {"lurewick --data-dir locked", "Cannot open the lock file locked/lock in the data folder: Is a directory"},
         {"lurewick --data-dir taken", "in use"},
         {"lurewick-drive --data-dir taken", "in use"},
         {"lurewick-drive --data-dir saves --now teatime", "teatime"},
