@@ -105,6 +105,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
         std::string file;
         std::optional<std::string> contents; // None: the file is gone.
         std::string how;
+        std::optional<std::string> list = {}; // In place of Assets.index.
     };
     std::vector<Case> cases;
     for (const std::string file :
@@ -149,10 +150,19 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
     cases.push_back({"Assets.index", std::nullopt, "missing"});
     cases.push_back({"Assets.index", halfOf("Assets.index"), "cut in half"});
     cases.push_back({"Assets.index", "\x89PNG\r\n", "not a list of files"});
+    // A window that the list no longer names is read all the same, since the game opens it.
+    std::string withoutWindows;
+    std::istringstream lines(readFile(assets / "Assets.index").value());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("UI/Window/"))
+            withoutWindows += line + '\n';
+    cases.push_back({"UI/Window/UIShopWindow/UIShopWindow.json", "", "emptied and not listed", withoutWindows});
 
-    for (const auto& [file, contents, how] : cases) {
+    const std::string list = readFile(assets / "Assets.index").value();
+    for (const auto& [file, contents, how, otherList] : cases) {
         SCOPED_TRACE(file + ' ' + how);
         const std::string original = readFile(assets / file).value();
+        writeFileAtomically(assets / "Assets.index", otherList.value_or(list));
         if (contents)
             writeFileAtomically(assets / file, *contents);
         else
@@ -172,6 +182,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
             ADD_FAILURE() << file << " " << how << ": the start was not refused (status " << driven.status << ")";
         }
         writeFileAtomically(assets / file, original);
+        writeFileAtomically(assets / "Assets.index", list);
     }
 
     // Art falls back on its own.
