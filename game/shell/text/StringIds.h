@@ -129,6 +129,7 @@
     STRING(MsgCloudRecordsKept, 4520)                                                                                  \
     STRING(MsgShareNoProgram, 4580)                                                                                    \
     STRING(MsgAskSaveToEmptyCloud, 4581)                                                                               \
+    STRING(MsgCloudSaveDamaged, 4590)                                                                                  \
     STRING(NoAds, 9006)
 
 enum class eString {
