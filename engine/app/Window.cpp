@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -23,16 +24,41 @@ using SteadyClock = std::chrono::steady_clock;
 /// How often a paused game looks for events and signals.
 constexpr auto PausedSleep = std::chrono::milliseconds(100);
 constexpr int MinWidth = 480, MinHeight = 270;
+/// The room left for a title bar and borders until the window manager tells what its frame takes.
+constexpr int AssumedTitleBar = 40, AssumedBorder = 8;
 
 volatile std::sig_atomic_t quitSignalled = 0;
+
+/// Gives the window the size `wanted`, or the largest of its shape that fits in the usable area of its display (the
+/// desktop's panels left out) with its frame around it, and centres the frame there. A window of the full size would
+/// otherwise hang over the edges of a small screen, with controls that nobody can reach.
+void fitIntoDisplay(SDL_Window* window, Vec2 wanted, bool isFrameKnown)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!isFrameKnown || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        top = AssumedTitleBar;
+        left = bottom = right = AssumedBorder;
+    }
+    const Vec2 room(usable.w - left - right, usable.h - top - bottom);
+    const float scale = std::min({1.f, room.x / wanted.x, room.y / wanted.y});
+    const int width = std::max(static_cast<int>(wanted.x * scale), MinWidth);
+    const int height = std::max(static_cast<int>(wanted.y * scale), MinHeight);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, usable.x + left + (static_cast<int>(room.x) - width) / 2,
+                          usable.y + top + (static_cast<int>(room.y) - height) / 2);
+}
 
 /// Turns the window's events into the application's input, pause and quit, and paces its frames.
 class Window : public Tracked {
 public:
     Window(Application& application, std::shared_ptr<Device> device)
-        : m_application(application), m_window(device->window())
+        : m_application(application), m_window(device->window()), m_wantedSize(application.screenSize())
     {
         SDL_SetWindowMinimumSize(m_window, MinWidth, MinHeight);
+        fitIntoDisplay(m_window, m_wantedSize, false);
         // Letters mean nothing to the game, and an input method would swallow the back key.
         SDL_StopTextInput();
         Display::current().attach(std::move(device));
@@ -52,6 +78,8 @@ public:
     void run()
     {
         SDL_ShowWindow(m_window);
+        // Only a window on the screen has a frame.
+        fitIntoDisplay(m_window, m_wantedSize, true);
         followSize();
         restartPacing();
         while (!m_application.hasQuit()) {
@@ -173,6 +201,7 @@ private:
 
     Application& m_application;
     SDL_Window* m_window;
+    Vec2 m_wantedSize;
     SteadyClock::time_point m_lastFrame, m_nextFrame;
     Vec2 m_pointer{0};
     bool m_held = false, m_backHeld = false;

@@ -20,6 +20,12 @@ private:
     std::function<void(const Field&)> m_action;
 };
 
+const Json& nullJson()
+{
+    static const Json null;
+    return null;
+}
+
 /// Reads floats from a list, of which the first `required` must be there, or from an object by their names.
 void readFloats(const Reader& in, size_t required, std::initializer_list<std::pair<std::string_view, float*>> slots)
 {
@@ -172,8 +178,13 @@ void Reader::record(const std::function<void(Fields&)>& describe) const
 
     EachField reading([&](const Field& field) {
         const auto member = std::ranges::find(members, field.name, [](auto& m) { return std::string_view(m.first); });
-        if (member == members.end())
+        if (member == members.end()) {
+            if (m_savedBy > 0 && field.since <= m_savedBy)
+                attempt([&] { inner(nullJson(), field.name, 0).fail("is missing"); });
+            else if (field.fallback)
+                field.assign(field.value, field.fallback);
             return;
+        }
         used[member - members.begin()] = true;
         attempt([&] {
             const Reader in = inner(member->second, field.name, 0);
@@ -212,9 +223,17 @@ void Reader::fail(std::string_view problem) const
     throw FieldError(where + (where.empty() ? "" : ": ") + std::string(problem));
 }
 
+Reader Reader::savedBy(int version) const
+{
+    Reader reader = *this;
+    reader.m_savedBy = version;
+    return reader;
+}
+
 Reader Reader::inner(const Json& json, std::string_view name, size_t index) const
 {
     Reader reader(json, m_unknown, m_binder);
+    reader.m_savedBy = m_savedBy;
     reader.m_outer = this;
     reader.m_name = name;
     reader.m_index = index;

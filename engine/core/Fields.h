@@ -59,8 +59,12 @@ public:
     size_t size() const;
     Reader element(size_t index) const;
     void forEachMember(const std::function<void(const std::string& name, const Reader&)>& visit) const;
-    /// Fills the fields that `describe` lists. Those that the JSON lacks keep their values.
+    /// Fills the fields that `describe` lists. Those that the JSON lacks keep their values or take their fallback,
+    /// unless this is a saved record (`savedBy`) whose version holds them.
     void record(const std::function<void(Fields&)>& describe) const;
+    /// This value as a record that version `version` of a save format wrote, and the records within it: a member that
+    /// its version holds and the JSON lacks is a fault.
+    Reader savedBy(int version) const;
 
     const Json& json() const { return m_json; }
     /// The template being bound; fails when this is plain data.
@@ -79,6 +83,7 @@ private:
     UnknownMembers m_unknown;
     Binder* m_binder;
     const Reader* m_outer = nullptr;
+    int m_savedBy = 0;
     std::string_view m_name;
     size_t m_index = 0;
 };
@@ -116,6 +121,25 @@ struct Field {
     void (*write)(const Writer&, const void*);
     /// The table whose row this int names, or empty.
     std::string_view table;
+    /// The first version of a save format whose records hold this member; 0 for a member of every version.
+    int since = 0;
+    /// What a record that lacks the member reads, and how it is set; null to keep the value it has.
+    const void* fallback = nullptr;
+    void (*assign)(void* value, const void* fallback) = nullptr;
+};
+
+/// A member that version `version` of a save format added to its record: a save of an earlier version lacks it, and
+/// reads `fallback` instead.
+template <class T>
+struct Added {
+    int version;
+    T fallback;
+};
+
+/// A member that a save of any version may lack, and then reads `fallback`.
+template <class T>
+struct Optional {
+    T fallback;
 };
 
 /// Visits the fields and handlers that a class lists.
@@ -127,6 +151,26 @@ public:
     void operator()(std::string_view name, T& value)
     {
         visit({name, &value, typeid(T), &readAs<T>, &writeAs<T>, {}});
+    }
+
+    /// A member of a saved record that not every save holds.
+    template <class T>
+    void operator()(std::string_view name, T& value, const Added<T>& added)
+    {
+        visit({name, &value, typeid(T), &readAs<T>, &writeAs<T>, {}, added.version, &added.fallback, &assignAs<T>});
+    }
+    template <class T>
+    void operator()(std::string_view name, T& value, const Optional<T>& optional)
+    {
+        visit({name,
+               &value,
+               typeid(T),
+               &readAs<T>,
+               &writeAs<T>,
+               {},
+               std::numeric_limits<int>::max(),
+               &optional.fallback,
+               &assignAs<T>});
     }
 
     /// An id in a table ("Fish", "Resource", "String" ...), which the content check looks up; 0 means none.
@@ -144,6 +188,12 @@ private:
     static void readAs(const Reader& in, void* value)
     {
         Codec<T>::read(in, *static_cast<T*>(value));
+    }
+
+    template <class T>
+    static void assignAs(void* value, const void* fallback)
+    {
+        *static_cast<T*>(value) = *static_cast<const T*>(fallback);
     }
 
     template <class T>

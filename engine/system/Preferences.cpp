@@ -378,7 +378,7 @@ struct Preferences::State {
     FolderLock lock;
     std::string path, backupPath;
     std::optional<Database> database;
-    Values values, backedUp;
+    Values values, found, backedUp;
     Start start;
     Keys changed;
     SaveProblem problem = SaveProblem::None;
@@ -388,6 +388,7 @@ Preferences::Preferences(const std::string& dataDir) : m_state(std::make_unique<
 {
     try {
         m_state->values = loadOrRecover(m_state->path, m_state->backupPath, m_state->backedUp, m_state->start);
+        m_state->found = m_state->values;
         m_state->database.emplace(m_state->path).prepareForWriting();
     } catch (const std::system_error& error) {
         throw std::runtime_error(format("Cannot write to {0}: {1}", m_state->path, reasonOf(error)));
@@ -470,6 +471,22 @@ const std::string& Preferences::damagedFile() const
 bool Preferences::isBackupDamaged() const
 {
     return m_state->start.isBackupDamaged;
+}
+
+std::string Preferences::keepAsFound(std::string_view suffix)
+{
+    const std::string copy = format("{0}.{1}", m_state->path, suffix);
+    try {
+        if (!fs::exists(fs::symlink_status(copy)))
+            writeNewDatabase(copy, m_state->found);
+        log::info(format("The saved game as this start found it is kept as {0}", copy));
+        return copy;
+    } catch (const std::system_error& error) {
+        log::warning(format("Cannot keep a copy of the saved game as {0}: {1}", copy, reasonOf(error)));
+    } catch (const std::runtime_error& error) {
+        log::warning(format("Cannot keep a copy of the saved game as {0}: {1}", copy, error.what()));
+    }
+    return {};
 }
 
 void Preferences::backUp()

@@ -67,6 +67,10 @@ public:
     /// Whether the start found a backup that it could not read, or read only in part.
     bool isBackupDamaged() const;
 
+    /// Writes what this start found, before any change, beside the file as `preferences.sqlite.<suffix>`, unless such
+    /// a file is there already. Gives its path, or empty when it could not be written, which is logged.
+    std::string keepAsFound(std::string_view suffix);
+
     /// Makes what is held now the copy that a later start falls back on. Call it only once every value that this
     /// start read has proved sound; a failure is logged.
     void backUp();

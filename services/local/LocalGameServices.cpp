@@ -6,6 +6,7 @@
 #include "engine/system/Format.h"
 #include "services/Conditions.h"
 #include "services/Settings.h"
+#include "services/local/SavedGameFile.h"
 
 namespace services {
 namespace {
@@ -13,21 +14,6 @@ namespace {
 using engine::format;
 using engine::TimeSpan;
 namespace log = engine::log;
-
-/// A saved game's file: this header as one line of JSON, then the data.
-struct SavedGameFile {
-    std::int64_t playedTime = 0;
-    std::string description;
-    std::int64_t size = 0;
-    std::string data;
-
-    void describe(engine::Fields& fields)
-    {
-        fields("playedTime", playedTime);
-        fields("description", description);
-        fields("size", size);
-    }
-};
 
 std::string pathOf(const std::string& name)
 {
@@ -84,16 +70,7 @@ SavedGameFile readSavedGameFile(const std::string& path)
     try {
         if (!bytes)
             throw engine::FieldError("it is no file of a saved game");
-        const std::string_view header = std::string_view(*bytes).substr(0, bytes->find('\n'));
-        auto file = engine::fromJson<SavedGameFile>(header);
-        file.data = bytes->substr(std::min(header.size() + 1, bytes->size()));
-        // A line break or blank that an editor or a copy added after the data belongs to none of it.
-        if (file.size >= 0 && std::ssize(file.data) > file.size &&
-            engine::trim(std::string_view(file.data).substr(file.size)).empty())
-            file.data.resize(file.size);
-        if (std::ssize(file.data) != file.size)
-            throw engine::FieldError("the data has the wrong length");
-        return file;
+        return SavedGameFile::parse(*bytes);
     } catch (const engine::FieldError& damage) {
         const std::string aside = setAside(path);
         throw DamagedSavedGame(format("{0} is damaged, so it was kept as {1}: {2}", path, aside, damage.what()), aside);
@@ -162,8 +139,8 @@ public:
             const TimeSpan stored(readSavedGameFile(pathOf(game.name)).playedTime);
             if (stored != game.playedTime && stored > playedTime)
                 throw std::runtime_error("another device has saved a longer game meanwhile");
-            const SavedGameFile header{playedTime.ticks(), description, std::ssize(data)};
-            engine::writeFileAtomically(pathOf(game.name), engine::toJson(header) + '\n' + data);
+            const SavedGameFile file{playedTime.ticks(), description, std::ssize(data), data};
+            engine::writeFileAtomically(pathOf(game.name), file.text());
             return SavedGame{game.name, playedTime, description};
         });
     }

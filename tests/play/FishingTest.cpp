@@ -7,7 +7,7 @@
 #include "game/world/rig/FishHook.h"
 #include "game/world/rig/Player.h"
 
-FishingTest::FishingTest()
+FishingTest::FishingTest(DriverOptions options) : PlayTest(std::move(options))
 {
     await("the saves to be read", [] { return user().isInitialized(); });
     user().userInfo().setShowCartoon(true);

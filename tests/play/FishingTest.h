@@ -11,7 +11,7 @@ class Player;
 /// A player who has seen the cartoon and finished the tutorial, and the moves of fishing as touches.
 class FishingTest : public PlayTest {
 protected:
-    FishingTest();
+    explicit FishingTest(DriverOptions options = {});
 
     /// Replaces the bay's fish and chests, over its real floor. `members` are children, as a template writes them.
     static void stockBay(const std::string& members);

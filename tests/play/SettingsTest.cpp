@@ -250,9 +250,9 @@ TEST_F(SettingsTest, ACloudSaveThatLacksARecordKeepsThePlayersOwn)
         {"the gold is -5", "Currency", SavedGold, set("userCurrencyData", "/gold", -5)},
         {"the gold is the smallest", "Currency", SavedGold, set("userCurrencyData", "/gold", INT64_MIN)},
         {"the gold is an empty record", "Currency", SavedGold, set("userCurrencyData", "", Json::object())},
-        {"the rod is in no table", "Rod", SavedTackle, set("userRodData", "/tableId", 31)},
-        {"the hold has 100,000 fish", "Carry", SavedHold,
-         set("userCarryData", "/carryDatas", Json(std::vector<int>(100'000, Sardine)))},
+        {"the rod is below the first level", "Rod", SavedTackle, set("userRodData", "/tableId", 0)},
+        {"the hold's fish are texts", "Carry", SavedHold,
+         set("userCarryData", "/carryDatas", Json(std::vector<std::string>(100'000, "Sardine")))},
         {"a quest is in a slot that is none", "Quest", SavedQuestsAndRewards,
          set("userQuestData", "/quests/0/questSlot", 7)},
     };

@@ -277,6 +277,38 @@ TEST_P(TutorialSkipTest, SkippingHalfWayLeadsBackToAWorkingSea)
 
 INSTANTIATE_TEST_SUITE_P(Step, TutorialSkipTest, testing::Values(300, 400, 701, 600));
 
+// Once its first offer has gone, a mouse that moves calls the skip button back, a tap does so while it fades away, and
+// it goes once nothing comes for a while.
+TEST_F(TutorialTest, TheCartoonsSkipButtonComesBackOnAnyInput)
+{
+    Ref<Object> cartoon;
+    await("the cartoon", [&] {
+        const Ref<UIPlayScene> hud = UIPlayScene::current();
+        return hud && (cartoon = hud->object().find("UICartoon"));
+    });
+    await("the first offer", [&] { return game().findControl("SkipButton").has_value(); });
+    const Ref<CanvasGroup> skip = cartoon->find("SkipButton")->get<CanvasGroup>();
+    await("it to go", [&] { return skip->alpha() == 0; });
+
+    game().move({640, 300});
+    game().wait(1.6);
+    EXPECT_EQ(skip->alpha(), 1) << "a mouse move calls it back";
+    EXPECT_TRUE(game().findControl("SkipButton"));
+    game().wait(2);
+    ASSERT_GT(skip->alpha(), 0);
+    ASSERT_LT(skip->alpha(), 1) << "it fades";
+    game().tap({640, 360});
+    game().wait(1);
+    EXPECT_EQ(skip->alpha(), 1) << "a tap calls it back while it fades";
+    game().wait(3.5);
+    EXPECT_EQ(skip->alpha(), 0) << "it goes when nothing comes";
+    EXPECT_FALSE(game().findControl("SkipButton"));
+
+    game().move({600, 300});
+    tap("SkipButton");
+    await("the skip", [] { return user().userInfo().isShowCartoon(); });
+}
+
 TEST_F(TutorialTest, SkippingTheCartoonAndEveryStepGivesTheWholeHud)
 {
     Ref<Object> cartoon;

@@ -66,10 +66,12 @@ void EngineTest::start()
     m_app = std::make_unique<Application>(ApplicationOptions{.dataDir = dataDir(), .timeSource = m_timeSource});
 }
 
-void EngineTest::restart()
+void EngineTest::restart(const std::function<void()>& whileQuit)
 {
     m_app->quit();
     m_app.reset();
+    if (whileQuit)
+        whileQuit();
     start();
 }
 

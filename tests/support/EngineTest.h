@@ -59,8 +59,8 @@ protected:
     void runSeconds(float seconds);
     /// Runs frames until `done`; false when `limit` seconds pass first.
     bool runUntil(const std::function<bool()>& done, float limit = 10);
-    /// Quits, and starts a new application on the same data folder and clock.
-    void restart();
+    /// Quits, and starts a new application on the same data folder and clock; `whileQuit` runs while none holds it.
+    void restart(const std::function<void()>& whileQuit = {});
 
     /// Instantiates a template given as JSON text.
     engine::Ref<engine::Object> spawn(std::string_view json, const engine::Ref<engine::Object>& parent = nullptr);

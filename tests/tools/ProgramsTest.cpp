@@ -73,6 +73,8 @@ TEST_F(ProgramsTest, ABadStartSaysWhyInOneLine)
         {"lurewick-drive --data-dir taken", "in use"},
         {"lurewick-drive --data-dir saves --now teatime", "teatime"},
         {"lurewick-drive --data-dir saves --size 0x0", "--size"},
+        {"echo {} | lurewick-save load taken -", "in use"},
+        {"echo '{\"gold\": -1}' | lurewick-save set saves Currency -", "Currency: "},
     };
     for (const auto& [command, reason] : cases) {
         SCOPED_TRACE(command);
@@ -81,6 +83,27 @@ TEST_F(ProgramsTest, ABadStartSaysWhyInOneLine)
         EXPECT_THAT(outcome.err, AllOf(StartsWith("lurewick"), HasSubstr(reason)));
         EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
     }
+}
+
+TEST_F(ProgramsTest, TheSaveToolWritesBackWhatItShowsAsTheGameWouldAndTheGameReadsIt)
+{
+    fs::copy(fs::path(LUREWICK_SOURCE_DIR) / "tests/saves/frozen-1", pathOf("frozen"), fs::copy_options::recursive);
+    ASSERT_EQ(run("lurewick-save show frozen >shown.json && lurewick-save load copy shown.json").status, 0);
+    {
+        const Preferences frozen(pathOf("frozen")), copy(pathOf("copy"));
+        const Json shown = Json::parse(readFile(pathOf("shown.json")).value());
+        for (const auto& [key, value] : shown.items()) {
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(copy.has(key));
+            EXPECT_EQ(copy.getString(key), frozen.getString(key));
+            EXPECT_EQ(copy.getLong(key), frozen.getLong(key));
+        }
+    }
+
+    const Outcome played = run("echo '{\"gold\": 4321}' | lurewick-save set frozen Currency - && "
+                               "printf 'wait 10\\nstate\\n' | lurewick-drive --data-dir frozen");
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(answersIn(played).back().at("gold"), 4321);
 }
 
 TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)

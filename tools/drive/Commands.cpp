@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/system/Format.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/autopilot/Autopilot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,9 @@ Json run(Driver& driver, const std::string& command, const std::string& argument
         driver.tap(place(driver, argument));
     } else if (command == "back") {
         driver.back();
+    } else if (command == "play") {
+        // Whatever the scripted player was doing when the time ran out, it leaves the boat at rest.
+        Autopilot(driver).playUntil([] { return false; }, amount(argument));
     } else if (command == "away") {
         driver.away(amount(argument));
     } else if (command == "shot") {

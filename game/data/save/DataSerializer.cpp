@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/system/Preferences.h"
+#include "game/data/save/Records.h"
 #include "game/shell/settings/GameConstants.h"
 #include "klib/core/data/AES.h"
 
@@ -19,6 +20,14 @@ std::string DataSerializer::decrypt(const std::string& text)
 }
 
 namespace {
+
+/// A version as stored: one that is no positive number is the game's own, as is none.
+int formatOf(const std::optional<std::variant<std::int64_t, std::string>>& stored)
+{
+    const auto* number = stored ? std::get_if<std::int64_t>(&*stored) : nullptr;
+    return number && *number > 0 && *number <= std::numeric_limits<int>::max() ? static_cast<int>(*number)
+                                                                               : SaveFormatVersion;
+}
 
 using Stored = std::variant<std::int64_t, std::string>;
 
@@ -46,17 +55,29 @@ void keepUnreadable(Preferences& preferences, const std::string& key, const Stor
 
 } // namespace
 
+int DataSerializer::storedFormat()
+{
+    const Preferences& preferences = Application::current().preferences();
+    return preferences.has(FormatKey) ? formatOf(storedAt(preferences, FormatKey)) : SaveFormatVersion;
+}
+
+int DataSerializer::backedUpFormat()
+{
+    return formatOf(Application::current().preferences().getBackedUp(FormatKey));
+}
+
 DataSerializer::Outcome DataSerializer::read(const std::string& key,
-                                             const std::function<void(const std::string&)>& parse)
+                                             const std::function<void(const std::string&, int)>& parse)
 {
     Preferences& preferences = Application::current().preferences();
+    const int version = storedFormat();
     const std::optional<Stored> backedUp = preferences.getBackedUp(key);
     const auto fromBackup = [&] {
         const auto* text = backedUp ? std::get_if<std::string>(&*backedUp) : nullptr;
         if (!text)
             return false;
         try {
-            parse(decrypt(*text));
+            parse(decrypt(*text), backedUpFormat());
         } catch (const std::exception&) {
             return false;
         }
@@ -90,7 +111,7 @@ DataSerializer::Outcome DataSerializer::read(const std::string& key,
     if (json.empty())
         return recover("it does not decrypt");
     try {
-        parse(json);
+        parse(json, version);
         return Outcome::Read;
     } catch (const std::exception& error) {
         return recover(error.what());

@@ -36,24 +36,33 @@ public:
         Reset,
     };
 
-    /// What makes a record, as read from its JSON, one that the game could not have written; empty when nothing does.
+    /// Checks a record as read, and may mend it: gives what makes it one that the game could not have written, or
+    /// empty when nothing does.
     template <class T>
-    using Problem = std::function<std::string(const typename T::Data& record, const Json& json)>;
+    using Check = std::function<std::string(typename T::Data& record)>;
+
+    /// The preferences key that names the version of the save format that wrote the records stored beside it.
+    static constexpr const char* FormatKey = "SaveFormat";
+    /// The version of the save format of the records stored, or of the backup's: the game's own when none is named.
+    static int storedFormat();
+    static int backedUpFormat();
 
     /// Takes the stored record, if there is one, and writes it back in its present form. A stored record that is
-    /// unreadable or has a `problem`, or the backup's unreadable copy of a missing one, is kept under
-    /// `<key>.unreadable`, and what it was is logged.
+    /// unreadable or fails the `check`, or the backup's unreadable copy of a missing one, is kept under
+    /// `<key>.unreadable`, and what it was is logged. A member that the record's version of the save format holds
+    /// and the stored text lacks makes it unreadable.
     template <class T>
-    Outcome readData(const std::string& key, const Problem<T>& problem = {})
+    Outcome readData(const std::string& key, const Check<T>& check = {})
     {
         Record<T> record;
-        const auto parse = [&](const std::string& json) {
-            readJson(json, UnknownMembers::Ignore, [&](const Reader& in) {
+        const auto parse = [&](const std::string& json, int version) {
+            readJson(json, UnknownMembers::Ignore, [&](const Reader& root) {
+                const Reader in = root.savedBy(version);
                 readValue(in, record);
                 if (!record)
                     in.fail("it holds no record");
-                if (problem)
-                    if (const std::string found = problem(*record, in.json()); !found.empty())
+                if (check)
+                    if (const std::string found = check(*record); !found.empty())
                         in.fail(found);
             });
         };
@@ -95,8 +104,9 @@ protected:
     static std::string decrypt(const std::string& text);
 
 private:
-    /// Hands the stored JSON to `parse`, which throws when it holds no record, and falls back on the backup's.
-    static Outcome read(const std::string& key, const std::function<void(const std::string&)>& parse);
+    /// Hands the stored JSON and its version to `parse`, which throws when it holds no record, and falls back on the
+    /// backup's.
+    static Outcome read(const std::string& key, const std::function<void(const std::string&, int)>& parse);
     static void write(const std::string& key, const std::string& json);
 
     std::map<std::string, DataSerializerData> m_serializeDatas;

@@ -76,7 +76,8 @@ void UserCrewData::CrewData::describe(Fields& fields)
 
 void UserCrewData::Data::describe(Fields& fields)
 {
-    fields("m_equipId", m_equipId);
+    // A crew record without its equipped id reads as 0, for which the crew component takes the first.
+    fields("m_equipId", m_equipId, Optional{0});
     fields("crewDatas", crewDatas);
 }
 

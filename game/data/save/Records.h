@@ -3,7 +3,13 @@
 #include "game/data/save/DataSerializer.h"
 #include "game/data/tables/TableTypes.h"
 
-// The save format. Players' saves must stay readable, so no member is ever renamed, misspelt or not.
+// The save format. Players' saves must stay readable, so no member is ever renamed, misspelt or not; how a record
+// changes without costing a save is in docs/player-state.md.
+
+/// The version of the save format that this game writes. A member added to a record raises it, and says so in its
+/// record's `describe` as `Added{version, default}`, so that a save of an earlier version reads with the default. A
+/// save that names no version is of version 1.
+inline constexpr int SaveFormatVersion = 1;
 
 /// The records; each is kept in the preferences under its name here.
 enum class eUserDataKey {

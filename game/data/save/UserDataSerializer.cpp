@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/system/Preferences.h"
-#include "game/data/save/RecordChecks.h"
 
 namespace {
 
@@ -13,8 +12,10 @@ struct CloudMember {
     DataSerializer::Record<T> record;
 };
 
-/// All 22 records, in the order in which they are read, written and listed in the cloud blob.
+/// All 22 records, in the order in which they are read, written and listed in the cloud blob, after the version of
+/// the save format that wrote them.
 struct CloudData {
+    int formatVersion = SaveFormatVersion;
     CloudMember<UserInfoData> info{"userInfoData"};
     CloudMember<UserCurrencyData> currency{"userCurrencyData"};
     CloudMember<UserOptionItemData> optionItem{"userOptionItemData"};
@@ -48,14 +49,18 @@ struct CloudData {
 
     void describe(Fields& fields)
     {
+        fields("formatVersion", formatVersion);
         forEach([&](auto& member) { fields(member.name, member.record); });
     }
+
+    /// What the records lost in the reading, since this version of the game no longer has it.
+    std::vector<StaleEntry> stale;
 };
 
-/// The records of a cloud blob. One that is missing, null, not a record of its kind or holding what the game never
-/// writes stays null: a save from another
-/// version, or one damaged member, must not cost a record that is here. Nothing when the text is no saved game at all;
-/// what is wrong with it is a warning.
+/// The records of a cloud blob. One that is missing, null, not a record of its kind, lacking a member of its version
+/// or holding what the game never writes stays null: a save from another version, or one damaged member, must not
+/// cost a record that is here. What it holds that this version of the game no longer has is taken out. Nothing when
+/// the text is no saved game at all; what is wrong with it is a warning.
 std::optional<CloudData> parseCloudData(const std::string& json)
 {
     std::optional<CloudData> parsed;
@@ -64,15 +69,23 @@ std::optional<CloudData> parseCloudData(const std::string& json)
             readJson(json, UnknownMembers::Ignore, [&](const Reader& in) {
                 CloudData cloud;
                 in.forEachMember([&](const std::string& name, const Reader& value) {
+                    if (name == "formatVersion" && !value.isNull()) {
+                        readValue(value, cloud.formatVersion);
+                        if (cloud.formatVersion < 1)
+                            value.fail("is no version of the save format");
+                    }
+                });
+                in.forEachMember([&](const std::string& name, const Reader& value) {
                     cloud.forEach([&]<class T>(CloudMember<T>& member) {
                         if (name != member.name)
                             return;
                         try {
-                            readValue(value, member.record);
-                            if (const std::string problem =
-                                    member.record ? problemWith<T>(*member.record, value.json()) : "";
+                            readValue(value.savedBy(cloud.formatVersion), member.record);
+                            std::vector<StaleEntry> taken;
+                            if (const std::string problem = member.record ? checkAndMend<T>(*member.record, taken) : "";
                                 !problem.empty())
                                 value.fail(problem);
+                            cloud.stale.insert(cloud.stale.end(), taken.begin(), taken.end());
                         } catch (const FieldError& error) {
                             member.record = nullptr;
                             log::warning(format("The saved game's {0} is not readable, so this one is kept: {1}", name,
@@ -184,6 +197,12 @@ void mergeRecord(std::shared_ptr<Data>& restored, const std::shared_ptr<Data>& l
         restored = local;
 }
 
+/// How an entry that a load took out is logged.
+void logTaken(const StaleEntry& entry, std::string_view from)
+{
+    log::warning(format("{0} {1}: {2}; taken out", from, nameOf(entry.record), entry.why));
+}
+
 } // namespace
 
 void RestoreData::describe(Fields& fields)
@@ -199,16 +218,35 @@ void RestoreData::describe(Fields& fields)
     fields("userCatalogData", userCatalogData);
 }
 
+void UserDataSerializer::logStale(size_t known) const
+{
+    for (size_t i = known; i < m_stale.size(); ++i)
+        logTaken(m_stale[i], "The saved record");
+}
+
 RecordsRead UserDataSerializer::readAllData()
 {
-    RecordsRead read;
+    Preferences& preferences = Application::current().preferences();
+    // After a damaged file, a record that could not be found in what was kept started over.
+    const Preferences::Recovery recovery = preferences.recovery();
+    const bool isLost = recovery == Preferences::Recovery::FromBackup || recovery == Preferences::Recovery::Salvaged ||
+                        recovery == Preferences::Recovery::Restored;
+    RecordsRead read{.format = storedFormat()};
     CloudData().forEach([&]<class T>(CloudMember<T>&) {
         switch (readData<T>()) {
         case Outcome::FromBackup: read.fromBackup.push_back(T::Key); break;
         case Outcome::Reset: read.reset.push_back(T::Key); break;
+        case Outcome::Missing:
+            if (isLost)
+                read.reset.push_back(T::Key);
+            break;
         default: break;
         }
     });
+    read.stale = stale();
+    // Whatever is written from now on is of this version; a record that it has not yet rewritten holds all that this
+    // version's records hold too.
+    preferences.setLong(FormatKey, SaveFormatVersion);
     return read;
 }
 
@@ -252,7 +290,9 @@ CloudLoad UserDataSerializer::setParseCloudDataFromString(const std::string& jso
     auto cloud = parseCloudData(json);
     if (!cloud)
         return {};
-    CloudLoad loaded{.isLoaded = true};
+    CloudLoad loaded{.isLoaded = true, .stale = cloud->stale, .isNewer = cloud->formatVersion > SaveFormatVersion};
+    for (const StaleEntry& entry : loaded.stale)
+        logTaken(entry, "The cloud save's record");
     // A record that the blob does not carry is held as it is stored here, so that its component reloads its own state
     // (and its timed works, which the load has stopped) instead of keeping half of it or starting over.
     cloud->forEach([this, &loaded]<class T>(CloudMember<T>& member) {

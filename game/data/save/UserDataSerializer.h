@@ -22,6 +22,10 @@ struct RestoreData {
 struct CloudLoad {
     bool isLoaded = false;
     std::vector<eUserDataKey> kept;
+    /// What the records that it stored lost, since this version of the game no longer has it.
+    std::vector<StaleEntry> stale;
+    /// Whether a newer version of the game than this one wrote it.
+    bool isNewer = false;
 
     explicit operator bool() const { return isLoaded; }
 };
@@ -29,6 +33,10 @@ struct CloudLoad {
 /// What reading all the records came to: those that the backup had to replace, and those that start over.
 struct RecordsRead {
     std::vector<eUserDataKey> fromBackup, reset;
+    /// What the records lost, since this version of the game no longer has it.
+    std::vector<StaleEntry> stale;
+    /// The version of the save format that wrote the save.
+    int format = SaveFormatVersion;
 
     bool isWhole() const { return fromBackup.empty() && reset.empty(); }
 };
@@ -37,13 +45,16 @@ struct RecordsRead {
 class UserDataSerializer : public DataSerializer {
 public:
     // The holder class T knows its key.
-    // A record that reads but is not one the game could have written is as unreadable as one that does not read.
+    // A record that reads but is not one the game could have written is as unreadable as one that does not read;
+    // what it holds that this version of the game no longer has is taken out, logged and added to `stale()`.
     template <class T>
     Outcome readData()
     {
-        return DataSerializer::readData<T>(nameOf(T::Key), [](const typename T::Data& record, const Json& json) {
-            return problemWith<T>(record, json);
-        });
+        const size_t known = m_stale.size();
+        const Outcome outcome = DataSerializer::readData<T>(
+            nameOf(T::Key), [this](typename T::Data& record) { return checkAndMend<T>(record, m_stale); });
+        logStale(known);
+        return outcome;
     }
 
     template <class T>
@@ -85,4 +96,13 @@ public:
     void setRestoreData(const RestoreData& loadData);
     /// Merges a restore record with the records held. Throws FieldError when it does not parse.
     std::string getRestoreData(const std::string& json) const;
+
+    /// What the records read so far lost, since this version of the game no longer has it.
+    const std::vector<StaleEntry>& stale() const { return m_stale; }
+
+private:
+    /// Logs the stale entries from the `known`th on.
+    void logStale(size_t known) const;
+
+    std::vector<StaleEntry> m_stale;
 };

@@ -20,13 +20,17 @@ void User::initialize()
 RecordsRead User::load()
 {
     const bool isFirstLaunch = UserDataSerializer::isDataEmpty();
+    engine::Preferences& preferences = Application::current().preferences();
+    // A newer version's save holds what this one does not keep when it stores its records, such as the members that
+    // it added: the file as it was found stays beside it, so that going back to that version loses nothing.
+    if (const int version = UserDataSerializer::storedFormat(); version > SaveFormatVersion)
+        preferences.keepAsFound(format("version-{0}", version));
     UserDataSerializer records;
     RecordsRead read = records.readAllData();
     initialize();
     deserialize(records);
     if (isFirstLaunch || !read.reset.empty())
         saveAll();
-    engine::Preferences& preferences = Application::current().preferences();
     if (!isFirstLaunch && read.isWhole() && preferences.recovery() == engine::Preferences::Recovery::None)
         preferences.backUp();
     return read;

@@ -3,10 +3,12 @@
 #include "engine/app/Application.h"
 #include "engine/system/Preferences.h"
 #include "game/data/save/UserDataSerializer.h"
+#include "game/shell/helpers/ExtensionHelper.h"
 #include "game/shell/messages/Messages.h"
 #include "game/shell/text/LanguageHelper.h"
 #include "game/shell/text/StringHelper.h"
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -49,11 +51,32 @@ eString partOf(eUserDataKey key)
     case eUserDataKey::Catalog: return eString::SavedFishBook;
     case eUserDataKey::Map:
     case eUserDataKey::EventMap: return eString::SavedSeas;
-    case eUserDataKey::Info:
-    case eUserDataKey::Tutorial: return eString::SavedSettings;
+    case eUserDataKey::Info: return eString::SavedInfo;
+    case eUserDataKey::Tutorial: return eString::SavedTutorial;
     default: return eString::SavedQuestsAndRewards;
     }
 }
+
+/// How a player knows what was taken out, with its mark as it is saved; what no player sees is not told.
+struct StaleLine {
+    eStale what;
+    const char* name;
+    eString text;
+};
+
+constexpr StaleLine StaleLines[] = {
+    {eStale::HoldFish, "HoldFish", eString::StaleHoldFish},
+    {eStale::AquariumFish, "AquariumFish", eString::StaleAquariumFish},
+    {eStale::BookFish, "BookFish", eString::StaleBookFish},
+    {eStale::Boats, "Boats", eString::StaleBoats},
+    {eStale::Crew, "Crew", eString::StaleCrew},
+    {eStale::Seas, "Seas", eString::StaleSeas},
+    {eStale::Chests, "Chests", eString::StaleChests},
+    {eStale::QuestFish, "QuestFish", eString::StaleQuests},
+    {eStale::Items, "Items", eString::StaleItems},
+    {eStale::Tackle, "Tackle", eString::StaleTackle},
+    {eStale::Progress, "Progress", eString::StaleProgress},
+};
 
 std::vector<std::string> split(const std::string& keys)
 {
@@ -97,6 +120,30 @@ std::string partsUnder(const char* markKey)
     return text;
 }
 
+/// The counts under the stale mark, by the mark's names.
+std::map<std::string, std::int64_t> staleCounts(const engine::Preferences& preferences)
+{
+    std::map<std::string, std::int64_t> counts;
+    for (const std::string& word : split(preferences.getString(DamagedSaveNotice::StaleKey))) {
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos)
+            counts[word.substr(0, equals)] += std::atoll(word.c_str() + equals + 1);
+    }
+    return counts;
+}
+
+/// One line for each kind of thing that was taken out, in the order of the lines.
+std::string staleLines()
+{
+    const auto counts = staleCounts(Application::current().preferences());
+    std::string text;
+    for (const StaleLine& line : StaleLines)
+        if (const auto found = counts.find(line.name); found != counts.end() && found->second > 0)
+            text +=
+                (text.empty() ? "" : "\n") + StringHelper::get(line.text, ExtensionHelper::longComma(found->second));
+    return text;
+}
+
 } // namespace
 
 void DamagedSaveNotice::remember(engine::Preferences& preferences)
@@ -111,11 +158,35 @@ void DamagedSaveNotice::remember(engine::Preferences& preferences)
 
 void DamagedSaveNotice::remember(engine::Preferences& preferences, const RecordsRead& read)
 {
+    rememberStale(preferences, read.stale, read.format > SaveFormatVersion);
     if (read.isWhole())
         return;
     mark(preferences, FromBackupKey, read.fromBackup);
     mark(preferences, ResetKey, read.reset);
     preferences.commit();
+}
+
+void DamagedSaveNotice::rememberStale(engine::Preferences& preferences, const std::vector<StaleEntry>& stale,
+                                      bool isNewer)
+{
+    auto counts = staleCounts(preferences);
+    bool isTold = false;
+    for (const StaleEntry& entry : stale)
+        if (const auto line = std::ranges::find(StaleLines, entry.what, &StaleLine::what);
+            line != std::end(StaleLines)) {
+            counts[line->name] += entry.count;
+            isTold = true;
+        }
+    if (isTold) {
+        std::string words;
+        for (const auto& [name, count] : counts)
+            words += format("{0}{1}={2}", words.empty() ? "" : " ", name, count);
+        preferences.setString(StaleKey, words);
+    }
+    if (isNewer)
+        preferences.setString(NewerKey, "1");
+    if (isTold || isNewer)
+        preferences.commit();
 }
 
 void DamagedSaveNotice::rememberCloudKept(engine::Preferences& preferences, const std::vector<eUserDataKey>& kept)
@@ -132,12 +203,16 @@ std::string DamagedSaveNotice::text()
     const std::string fileMark = Application::current().preferences().getString(Key);
     if (const auto found = std::ranges::find(FileMarks, fileMark, &FileMark::name); found != std::end(FileMarks))
         paragraphs.push_back(StringHelper::get(found->text));
+    if (Application::current().preferences().has(NewerKey))
+        paragraphs.push_back(StringHelper::get(eString::MsgSavedByNewerVersion));
     if (const std::string parts = partsUnder(FromBackupKey); !parts.empty())
         paragraphs.push_back(StringHelper::get(eString::MsgRecordsFromBackup, parts));
     if (const std::string parts = partsUnder(ResetKey); !parts.empty())
         paragraphs.push_back(StringHelper::get(eString::MsgRecordsReset, parts));
     if (const std::string parts = partsUnder(CloudKeptKey); !parts.empty())
         paragraphs.push_back(StringHelper::get(eString::MsgCloudRecordsKept, parts));
+    if (const std::string lines = staleLines(); !lines.empty())
+        paragraphs.push_back(StringHelper::get(eString::MsgStaleTakenOut, lines));
     std::string text;
     for (const std::string& paragraph : paragraphs)
         text += (text.empty() ? "" : "\n\n") + paragraph;
@@ -151,7 +226,7 @@ bool DamagedSaveNotice::show(Action then)
         return false;
     const Action done = [then = std::move(then)] {
         engine::Preferences& preferences = Application::current().preferences();
-        for (const char* key : {Key, FromBackupKey, ResetKey, CloudKeptKey})
+        for (const char* key : {Key, FromBackupKey, ResetKey, CloudKeptKey, StaleKey, NewerKey})
             preferences.remove(key);
         then();
     };

@@ -79,6 +79,7 @@ bool LoadDataScene::loadCloudData(const LoadDataLoadSceneData& loadDataSceneData
     deserializeData(serializer, true);
     // Told once the sea is in view.
     DamagedSaveNotice::rememberCloudKept(Application::current().preferences(), load.kept);
+    DamagedSaveNotice::rememberStale(Application::current().preferences(), load.stale, load.isNewer);
     return true;
 }
 

@@ -130,6 +130,21 @@
     STRING(MsgShareNoProgram, 4580)                                                                                    \
     STRING(MsgAskSaveToEmptyCloud, 4581)                                                                               \
     STRING(MsgCloudSaveDamaged, 4590)                                                                                  \
+    STRING(MsgStaleTakenOut, 4600)                                                                                     \
+    STRING(MsgSavedByNewerVersion, 4601)                                                                               \
+    STRING(StaleHoldFish, 4602)                                                                                        \
+    STRING(StaleAquariumFish, 4603)                                                                                    \
+    STRING(StaleBookFish, 4604)                                                                                        \
+    STRING(StaleBoats, 4605)                                                                                           \
+    STRING(StaleCrew, 4606)                                                                                            \
+    STRING(StaleSeas, 4607)                                                                                            \
+    STRING(StaleChests, 4608)                                                                                          \
+    STRING(StaleQuests, 4609)                                                                                          \
+    STRING(StaleItems, 4610)                                                                                           \
+    STRING(StaleTackle, 4611)                                                                                          \
+    STRING(StaleProgress, 4612)                                                                                        \
+    STRING(SavedInfo, 4613)                                                                                            \
+    STRING(SavedTutorial, 4614)                                                                                        \
     STRING(NoAds, 9006)
 
 enum class eString {

@@ -42,6 +42,8 @@ void UICartoon::whenCreated()
         m_rectTopBlock->setAnchoredPosition(m_rectTopBlock->anchoredPosition() - TallScreenInset);
         m_rectBottomBlock->setAnchoredPosition(m_rectBottomBlock->anchoredPosition() + TallScreenInset);
     }
+    m_btnSkip->setInteractable(false);
+    Input::current().pointerEvent.connect(this, [this](const PointerEvent&) { m_hadPointerInput = true; });
     startRoutine(coInput());
     tweenSkipButton(FirstSkipOffer);
 }
@@ -49,10 +51,12 @@ void UICartoon::whenCreated()
 Routine UICartoon::coInput()
 {
     co_await waitRealSeconds(DeafSeconds);
+    // Any touch calls the button back, and so does a mouse that only moves.
+    m_hadPointerInput = false;
     while (!m_isEnding) {
         if (Input::current().wasBackReleased())
             onSkip();
-        else if (Input::current().isHeld())
+        else if (std::exchange(m_hadPointerInput, false) || Input::current().isHeld())
             tweenSkipButton(0);
         co_await nextFrame();
     }
@@ -60,20 +64,34 @@ Routine UICartoon::coInput()
 
 void UICartoon::tweenSkipButton(float delay)
 {
-    if (std::exchange(m_isTweeningSkipButton, true))
+    // A fade-in holds it once done; one that only waits for its delay starts at once.
+    if (m_isSkipFadingIn)
         return;
-    const Ref<Object> button = m_btnSkip->object();
-    const Action rest = [this] {
-        m_btnSkip->setInteractable(false);
-        m_isTweeningSkipButton = false;
-    };
-    const Action fadeAway = [button, rest] {
-        TweenHelper::fadeCanvasGroup(button, 1, 0, SkipFadeSeconds, true, Ease::Linear, {}, rest, SkipFadeSeconds);
-    };
-    m_btnSkip->setInteractable(false);
+    if (m_isSkipShown) {
+        holdSkipButton();
+        return;
+    }
+    const Ref<CanvasGroup> group = m_btnSkip->object().getOrAdd<CanvasGroup>();
+    const float alpha = group->alpha();
     TweenHelper::fadeCanvasGroup(
-        button, 0, 1, SkipFadeSeconds, true, Ease::Linear, [this] { m_btnSkip->setInteractable(true); }, fadeAway,
+        group, alpha, 1, SkipFadeSeconds * (1 - alpha), true, Ease::Linear,
+        [this] {
+            m_isSkipFadingIn = true;
+            m_btnSkip->setInteractable(true);
+        },
+        [this] {
+            m_isSkipFadingIn = false;
+            m_isSkipShown = true;
+            holdSkipButton();
+        },
         delay);
+}
+
+void UICartoon::holdSkipButton()
+{
+    TweenHelper::fadeCanvasGroup(
+        m_btnSkip->object().getOrAdd<CanvasGroup>(), 1, 0, SkipFadeSeconds, true, Ease::Linear,
+        [this] { m_isSkipShown = false; }, [this] { m_btnSkip->setInteractable(false); }, SkipFadeSeconds);
 }
 
 void UICartoon::onSkip()

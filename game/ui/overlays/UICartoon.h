@@ -19,8 +19,11 @@ public:
 private:
     void whenCreated() override;
     Routine coInput();
-    /// Lets the skip button glow up and fade away again.
+    /// Lets the skip button glow up after `delay`, or come back from where it is fading, and fade away again once no
+    /// input has come for a while.
     void tweenSkipButton(float delay);
+    /// Starts the wait after which the shown skip button fades away.
+    void holdSkipButton();
     Tween fadeCurtain(float from, float to);
 
     /// The curtain.
@@ -29,6 +32,7 @@ private:
     Ref<Object> m_objCutContent;
     /// The letterbox bars.
     Ref<Widget> m_rectTopBlock, m_rectBottomBlock;
-    bool m_isTweeningSkipButton = false;
+    bool m_isSkipFadingIn = false, m_isSkipShown = false;
+    bool m_hadPointerInput = false;
     bool m_isEnding = false;
 };

@@ -4,13 +4,36 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "game/shell/helpers/TimeHelper.h"
+#include "game/shell/scenes/DamagedSaveNotice.h"
 #include "game/shell/settings/GameConstants.h"
+#include "game/shell/text/StringHelper.h"
 #include "klib/core/data/Base64.h"
 #include "tests/game/support/UserTest.h"
 
 namespace {
 
 using Records = std::map<std::string, std::string>;
+
+/// The first member of `written` that `given` lacks, as its path, or empty. Only the crew's equipped id may be lacking.
+std::string lackedMember(const Json& given, const Json& written, const std::string& path = "")
+{
+    if (given.is_object() && written.is_object()) {
+        for (const auto& [name, value] : written.items()) {
+            const std::string at = path.empty() ? name : path + "." + name;
+            if (!given.contains(name)) {
+                if (name != "m_equipId")
+                    return at + " is missing";
+            } else if (std::string lacked = lackedMember(given[name], value, at); !lacked.empty()) {
+                return lacked;
+            }
+        }
+    } else if (given.is_array() && written.is_array()) {
+        for (size_t i = 0; i < std::min(given.size(), written.size()); ++i)
+            if (std::string lacked = lackedMember(given[i], written[i], format("{0}[{1}]", path, i)); !lacked.empty())
+                return lacked;
+    }
+    return {};
+}
 
 class SaveTest : public UserTest {
 protected:
@@ -310,9 +333,10 @@ TEST_F(SaveTest, TheCloudBlobReplacesWhatItCarriesAndNothingElse)
     fresh.readAllData();
     const Records beginning = storedRecords();
     const std::string blob = fresh.getParseCloudDataToByte();
-    EXPECT_THAT(fresh.getParseCloudDataToString(),
-                testing::ContainsRegex(
-                    R"(^\{"userInfoData":.*"userShopFreeGold":.*"userStatusData":.*"userContinuousLoginBaitData":)"));
+    EXPECT_THAT(
+        fresh.getParseCloudDataToString(),
+        testing::ContainsRegex(
+            R"(^\{"formatVersion":1,"userInfoData":.*"userShopFreeGold":.*"userStatusData":.*"userContinuousLoginBaitData":)"));
     play();
     const Records played = storedRecords();
 
@@ -370,7 +394,6 @@ TEST_F(SaveTest, ARecordThatTheGameCouldNotHaveWrittenReplacesNothing)
         {"an empty record", "Info", {{"", Json::object()}}},
         {"a member of an entry left out", "Chest", {{"/chestDatas/0/isOpened", std::nullopt}}},
         {"a negative item count", "OptionItem", {{"/items/1/count", -1}}},
-        {"more of an item than it stacks to", "OptionItem", {{"/items/1/count", 1'000'000}}},
         {"no items at all", "OptionItem", {{"/items", Json::array()}}},
         {"an item twice", "OptionItem", {{"/items/1/tableId", 1}}},
         {"no boat", "Boat", {{"/boatDatas", Json::array()}}},
@@ -379,20 +402,28 @@ TEST_F(SaveTest, ARecordThatTheGameCouldNotHaveWrittenReplacesNothing)
         {"a boat equipped and not owned", "Boat", {{"/equipId", 3}}},
         {"a crew equipped and not owned", "Crew", {{"/m_equipId", 3}}},
         {"a rod at level 0", "Rod", {{"/tableId", 0}}},
-        {"a fish in the hold that is none", "Carry", {{"/carryDatas/0", 999}}},
         {"no quests", "Quest", {{"/quests", Json::array()}}},
         {"two quests in one slot", "Quest", {{"/quests/1/questSlot", 0}}},
         {"fewer slots than the aquarium comes with", "Aquarium", {{"/aquariumDatas/0/slotCount", 1}}},
         {"the first aquarium gone", "Aquarium", {{"/aquariumDatas", Json::array()}}},
+        {"an aquarium twice",
+         "Aquarium",
+         {{"/aquariumDatas/-",
+           Json::parse(R"({"tableId":1,"slotCount":3,"safeGold":0,"feedSchedulerTime":null,"fishDatas":[]})")}}},
         {"a fish in the book twice", "Catalog", {{"/fishIds", Json::array({102, 102})}}},
         {"the first map not unlocked",
          "Map",
          {{"/mapDatas", Json::parse(R"([{"tableId":2,"isEntry":true}])")}, {"/curMapId", 2}}},
         {"on a map not unlocked", "Map", {{"/curMapId", 3}}},
+        {"a map twice", "Map", {{"/mapDatas/1/tableId", 1}}},
         {"no tutorial steps", "Tutorial", {{"/tutorialDatas", Json::array()}}},
-        {"a summon counted past its most", "Summon", {{"/summonDatas/0/conditionCount", 1'000'000}}},
+        {"a tutorial step twice", "Tutorial", {{"/tutorialDatas/1/tableId", 1}}},
+        {"a summon twice", "Summon", {{"/summonDatas/1/tableId", 1}}},
         {"a streak past its days", "ContinuousLoginBait", {{"/day", 8}}},
         {"an event fish twice", "EventMap", {{"/fishUIds", Json::array({77, 77})}}},
+        {"a boss quest twice",
+         "BossQuest",
+         {{"/bossQuestDatas/-", Json::parse(R"({"tableId":1,"isHunted":false,"isRewarded":false})")}}},
     };
     for (const auto& [name, key, edits] : cases) {
         SCOPED_TRACE(name);
@@ -424,6 +455,149 @@ TEST_F(SaveTest, ARecordThatTheGameCouldNotHaveWrittenReplacesNothing)
     }
 }
 
+/// What a later version of the game does to its tables: it retires rows and lowers limits.
+struct Update {
+    std::string name, table;
+    std::function<void(Json& rows)> edit;
+    /// The records as the update leaves them, from the records as they were.
+    std::function<void(Records&)> expected;
+    /// What the player is told of.
+    std::vector<std::pair<eStale, int>> told;
+};
+
+Json::iterator rowIn(Json& rows, int id)
+{
+    return std::ranges::find_if(rows, [&](const Json& row) { return row["id"] == id; });
+}
+
+void retire(Json& rows, int id)
+{
+    rows.erase(rowIn(rows, id));
+}
+
+/// Edits the record under `key` as JSON.
+void editRecord(Records& records, const std::string& key, const std::function<void(Json&)>& edit)
+{
+    Json record = Json::parse(records.at(key));
+    edit(record);
+    records[key] = record.dump();
+}
+
+/// The notice that tells of what went.
+std::string noticeOf(const std::vector<std::pair<eStale, int>>& told)
+{
+    const std::map<eStale, eString> lines{
+        {eStale::HoldFish, eString::StaleHoldFish}, {eStale::AquariumFish, eString::StaleAquariumFish},
+        {eStale::BookFish, eString::StaleBookFish}, {eStale::Crew, eString::StaleCrew},
+        {eStale::Seas, eString::StaleSeas},         {eStale::Items, eString::StaleItems}};
+    std::string text;
+    for (const auto& [what, count] : told)
+        text += (text.empty() ? "" : "\n") + StringHelper::get(lines.at(what), count);
+    return StringHelper::get(eString::MsgStaleTakenOut, text);
+}
+
+std::vector<std::pair<eStale, int>> told(const std::vector<StaleEntry>& stale)
+{
+    std::map<eStale, int> counts;
+    for (const StaleEntry& entry : stale)
+        if (entry.what != eStale::Unseen)
+            counts[entry.what] += entry.count;
+    return {counts.begin(), counts.end()};
+}
+
+/// A save whose records are the game's own, with the tables as a later version leaves them: what the save holds of a
+/// retired row goes, entry by entry, and a count comes down to its row's new most, while the rest of every record
+/// stays. So it is with the save alone (a first day's, which has no backup yet) and with its backup beside it, which
+/// holds the same; and so it is with a cloud save made before the update. The mend is stored at once, so the next
+/// start reads the save as its own, and the player is told once what went.
+TEST_F(SaveTest, WhatALaterVersionRetiresLeavesTheRestOfEveryRecord)
+{
+    play();
+    user().userCrew().acquire(3);
+    user().userCrew().equip(3);
+    user().userCarry().addFish({103, 104, 105});
+    user().userCatalog().addFish(101);
+    user().userCatalog().addFish(103);
+    relaunch();
+    relaunch();
+    const Records played = storedRecords();
+    UserDataSerializer own;
+    own.readAllData();
+    const std::string blob = own.getParseCloudDataToString();
+
+    const std::vector<Update> updates{
+        {"a crew retired, and it was equipped",
+         "Crew",
+         [](Json& rows) { retire(rows, 3); },
+         [](Records& records) { records["Crew"] = R"({"m_equipId":1,"crewDatas":[{"tableId":1},{"tableId":2}]})"; },
+         {{eStale::Crew, 1}}},
+        {"a fish retired that the hold, the book and the aquarium hold",
+         "Fish",
+         [](Json& rows) { retire(rows, 102); },
+         [](Records& records) {
+             records["Carry"] = R"({"carryDatas":[101,103,104,105]})";
+             records["Catalog"] = R"({"fishIds":[101,103]})";
+             editRecord(records, "Aquarium", [](Json& record) { record["aquariumDatas"][0]["fishDatas"].erase(1); });
+         },
+         {{eStale::HoldFish, 1}, {eStale::AquariumFish, 1}, {eStale::BookFish, 1}}},
+        {"a bait's stack limit lowered below what is held",
+         "OptionItem",
+         [](Json& rows) { (*rowIn(rows, 2))["maxCount"] = 2; },
+         [](Records& records) {
+             editRecord(records, "OptionItem", [](Json& record) { record["items"][1]["count"] = 2; });
+         },
+         {{eStale::Items, 1}}},
+        {"a map retired, the one the player is on",
+         "Map",
+         [](Json& rows) { retire(rows, 2); },
+         [](Records& records) { records["Map"] = R"({"mapDatas":[{"tableId":1,"isEntry":true}],"curMapId":1})"; },
+         {{eStale::Seas, 1}}},
+    };
+    for (const Update& update : updates) {
+        for (const bool hasBackup : {true, false}) {
+            SCOPED_TRACE(update.name + (hasBackup ? ", with the backup" : ", the save alone"));
+            Records expected = played;
+            update.expected(expected);
+            ASSERT_NE(expected, played);
+
+            changeTable(update.table, update.edit);
+            relaunch({}, [&] {
+                if (!hasBackup)
+                    std::filesystem::remove(dataDir() / "preferences.backup.sqlite");
+            });
+            EXPECT_TRUE(lastLoad().isWhole());
+            EXPECT_EQ(told(lastLoad().stale), update.told);
+            EXPECT_TRUE(logged("; taken out"));
+            EXPECT_EQ(storedRecords(), expected);
+            DamagedSaveNotice::remember(app().preferences(), lastLoad());
+            EXPECT_EQ(DamagedSaveNotice::text(), noticeOf(update.told));
+
+            // Mended once: the next start reads it whole.
+            relaunch();
+            EXPECT_TRUE(lastLoad().isWhole());
+            EXPECT_THAT(lastLoad().stale, testing::IsEmpty());
+            EXPECT_EQ(storedRecords(), expected);
+
+            // A cloud save made before the update loses the same, and replaces every record.
+            for (const auto& [key, json] : played)
+                storeJson(key, json);
+            scheduler().Dispose();
+            const CloudLoad load = UserDataSerializer().setParseCloudDataFromString(blob);
+            EXPECT_TRUE(load);
+            EXPECT_THAT(load.kept, testing::IsEmpty());
+            EXPECT_EQ(told(load.stale), update.told);
+            EXPECT_EQ(storedRecords(), expected);
+
+            restoreTables();
+            relaunch({}, [&] {
+                for (const auto& [key, json] : played)
+                    storeJson(key, json);
+                app().preferences().remove(DamagedSaveNotice::StaleKey);
+            });
+        }
+    }
+}
+
 /// Every member of the cloud blob, damaged in every way: nothing crashes, every member that is not a record that the
 /// game could have written leaves the player's record as it is, to the byte, and the load says so; what replaces a
 /// record is one that the game reads back as its own, with every member that the game writes. The game's own blob
@@ -435,7 +609,7 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
     UserDataSerializer own;
     own.readAllData();
     const Json blob = Json::parse(own.getParseCloudDataToString());
-    ASSERT_EQ(blob.size(), 22u);
+    ASSERT_EQ(blob.size(), 23u);
     UserDataSerializer cloud;
     const CloudLoad whole = cloud.setParseCloudDataFromString(blob.dump());
     ASSERT_TRUE(whole);
@@ -547,7 +721,9 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
     int changed = 0;
     int told = 0;
     for (const auto& [member, value] : blob.items()) {
-        std::string key = member.substr(4);
+        // The version is no record: whatever is made of it, every record is as the blob has it, or stays.
+        const bool isVersion = member == "formatVersion";
+        std::string key = isVersion ? "Info" : member.substr(4);
         key = key.ends_with("Data") ? key.substr(0, key.size() - 4) : key;
         ASSERT_TRUE(played.contains(key)) << member;
         for (const auto& [name, damage] : damages) {
@@ -558,6 +734,11 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                 const CloudLoad load = cloud.setParseCloudDataFromString(text);
                 takeErrors();
                 const Records after = storedRecords();
+                if (isVersion) {
+                    lost += after != played;
+                    ++outcomes[load ? "loaded whatever its version" : "refused for its version"];
+                    continue;
+                }
                 // The others are as the blob has them, which is what they were; this one too, unless it was taken.
                 for (const auto& [other, record] : after)
                     if (other != key && record != played.at(other))
@@ -571,7 +752,7 @@ TEST_F(SaveTest, EveryCloudMemberDamagedInEveryWayCostsNoRecord)
                     // What was taken must be a record that the game could have written: one that it reads as its
                     // own (at the next start too), with every member that the game writes.
                     changed += !isKept;
-                    const std::string missing = missingMember(Json::parse(text)[member], after.at(key));
+                    const std::string missing = lackedMember(Json::parse(text)[member], Json::parse(after.at(key)));
                     const RecordsRead reread = UserDataSerializer().readAllData();
                     takeErrors();
                     if (!missing.empty() || !reread.isWhole()) {

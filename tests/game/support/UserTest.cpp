@@ -35,7 +35,20 @@ void UserTest::boot()
     spawn(R"({"SoundManager": {"bgmHolder": ".", "seHolder": "."}})");
     SoundManager::instance().initialize();
 
-    user().load();
+    m_lastLoad = user().load();
+}
+
+void UserTest::changeTable(const std::string& name, const std::function<void(Json& rows)>& edit)
+{
+    std::string json;
+    if (const std::string* defined = m_tables.find(name))
+        json = *defined;
+    else
+        json = KLib::AES::Decode(Assets::read("Table/" + name + "Table", ".txt").value(), GameConstants::AESIv(),
+                                 GameConstants::AESKey());
+    Json rows = Json::parse(json);
+    edit(rows);
+    m_tables[name] = rows.dump();
 }
 
 void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
@@ -43,6 +56,12 @@ void UserTest::relaunch(TimeSpan closedFor, const Action& whileClosed)
     restart();
     timeSource().advance(closedFor);
     invokeIfSet(whileClosed);
+    boot();
+}
+
+void UserTest::relaunchOn(const Action& prepare)
+{
+    restart(prepare);
     boot();
 }
 
