@@ -165,6 +165,49 @@ TEST_F(SaveTest, EveryChangeIsSavedAtOnceAndComesBack)
     EXPECT_EQ(user().userStatus().length(), length);
 }
 
+/// A start that resets one record stores every other back, with each member as it was read, also those that the game
+/// itself never changes.
+TEST_F(SaveTest, ARecordThatStartsOverStoresTheOthersBackAsTheyWereRead)
+{
+    const std::int64_t startingGold = user().userCurrency().gold();
+    play();
+    // What play leaves at its default, set as a save may hold it. The default bait grade is not among them: it follows
+    // the login streak, whatever the record says.
+    const std::vector<std::tuple<const char*, const char*, Json>> otherwise{
+        {"Info", "/isActiveBgm", false},
+        {"Info", "/isAskReview", true},
+        {"Info", "/isNoAds", true},
+        {"Info", "/isShowCartoon", true},
+        {"Info", "/isActiveVibration", false},
+        {"Chest", "/chestDatas/0/itemId", 2},
+        {"Boat", "/equipId", 2},
+        {"Aquarium", "/aquariumDatas/0/safeGold", 40},
+        {"Map", "/mapDatas/1/isEntry", true},
+        {"DailyReserve", "/isGetReward", true},
+        {"Tutorial", "/isDoneReelTutorial", true},
+        {"BossQuest", "/bossQuestDatas/0/isRewarded", true},
+    };
+    std::map<std::string, Json> records;
+    for (const auto& [key, json] : state())
+        records[key] = Json::parse(json);
+    for (const auto& [key, member, value] : otherwise) {
+        ASSERT_TRUE(records.at(key).contains(Json::json_pointer(member))) << key << member;
+        records.at(key)[Json::json_pointer(member)] = value;
+    }
+
+    relaunch({}, [&] {
+        // Laid out otherwise than the game writes, so that only a record stored anew reads back as written.
+        for (const auto& [key, json] : records)
+            storeJson(key, json.dump(1));
+        app().preferences().setString("Currency", "not even Base64!");
+    });
+    EXPECT_TRUE(takeError("is unreadable"));
+
+    records["Currency"] = {{"gold", startingGold}};
+    for (const auto& [key, json] : storedRecords())
+        EXPECT_EQ(json, records.at(key).dump()) << key;
+}
+
 TEST_F(SaveTest, ARecordEncryptedByOpensslLoads)
 {
     const auto hex = [](const std::string& base64) {
