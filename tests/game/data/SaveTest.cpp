@@ -464,6 +464,8 @@ struct Update {
     std::function<void(Records&)> expected;
     /// What the player is told of.
     std::vector<std::pair<eStale, int>> told;
+    /// The row that it retires, if it is one.
+    int retired = 0;
 };
 
 Json::iterator rowIn(Json& rows, int id)
@@ -655,7 +657,7 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
         for (const int id : ids)
             if (id != 1 || !std::set<std::string>{"Boat", "Crew", "Map", "Aquarium"}.contains(table))
                 cases.push_back(
-                    {"retired", {format("{0} {1}", table, id), table, [id](Json& rows) { retire(rows, id); }}});
+                    {table, {format("{0} {1}", table, id), table, [id](Json& rows) { retire(rows, id); }, {}, {}, id}});
     const auto lowered = [](const std::string& member, int most) {
         return [=](Json& rows) {
             for (Json& row : rows)
@@ -676,10 +678,11 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
              {"the lines to the first", "FishLine", firstRows(1)},
          })
         cases.push_back({"lowered", {name, table, edit}});
+    ASSERT_GT(cases.size(), 50u);
 
     std::map<std::string, int> counted;
     for (const auto& [kind, update] : cases) {
-        SCOPED_TRACE(kind + ": " + update.name);
+        SCOPED_TRACE(update.name);
         changeTable(update.table, update.edit);
         relaunch();
         takeErrors();
@@ -692,6 +695,9 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
             counted["records kept but for what went"] += json != played.at(key);
         counted["entries taken out or brought down"] += static_cast<int>(read.stale.size());
         counted["notices"] += !told(read.stale).empty();
+        // The row is named no more, so none of it is left to fall out at a later start.
+        if (update.retired != 0)
+            EXPECT_FALSE(rowsNamedIn(mended)[update.table].contains(update.retired));
         // Mended once.
         relaunch();
         takeErrors();
