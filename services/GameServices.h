@@ -21,6 +21,8 @@ struct SavedGame {
     std::string name;
     engine::TimeSpan playedTime = {};
     std::string description = {};
+    /// When an open failed because the saved game could not be read: where it is kept now, out of the way.
+    std::string keptAs = {};
 };
 
 /// Sign-in, friends, scores and saved games. Every answer comes once, in a later frame, and all but the sign-in
@@ -43,7 +45,7 @@ public:
     virtual void showAchievements() = 0;
     virtual void showLeaderboard() = 0;
 
-    /// Asks the service itself, never a cache.
+    /// Asks the service itself, never a cache. A saved game that cannot be read fails once and is set aside.
     virtual void openSavedGame(const std::string& name, SavedGameDone done) = 0;
     virtual void readSavedGame(const SavedGame& game,
                                std::function<void(bool succeeded, const std::string& data)> done) = 0;
@@ -51,8 +53,8 @@ public:
     virtual void commitSavedGame(const SavedGame& game, engine::TimeSpan playedTime, const std::string& description,
                                  const std::string& data, SavedGameDone done) = 0;
     /// Moves a saved game whose data the game cannot use out of the way, keeping it, so that later loads find none and
-    /// fail no more. At once, without an answer.
-    virtual void setAsideSavedGame(const SavedGame& game) = 0;
+    /// fail no more. At once, without an answer. Gives where it is kept, or empty when there was none to move.
+    virtual std::string setAsideSavedGame(const SavedGame& game) = 0;
 };
 
 GameServices& gameServices();

@@ -10,20 +10,28 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 Application* running = nullptr;
 
-/// Beside the executable in a build tree, and under share/ once installed.
+/// The first place that is there, or else the first place.
 std::filesystem::path findAssets()
 {
-    const std::filesystem::path folder = executableDir();
-    const auto installed = folder.parent_path() / "share/lurewick/assets";
-    return !exists(folder / "assets") && exists(installed) ? installed : folder / "assets";
+    const std::vector<std::filesystem::path> places = assetPlaces();
+    const auto found = std::ranges::find_if(places, [](const auto& place) { return exists(place); });
+    return found == places.end() ? places.front() : *found;
 }
 
 } // namespace
+
+std::vector<std::filesystem::path> assetPlaces()
+{
+    const std::filesystem::path folder = executableDir();
+    return {folder / "assets", folder.parent_path() / "share/lurewick/assets"};
+}
 
 Application::Application(ApplicationOptions options) : m_options(std::move(options))
 {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +28,10 @@ struct ApplicationOptions {
     bool offline = false;
     bool debug = false;
 };
+
+/// Where a program that is given no asset folder looks for its own, in order: beside the executable in a build tree,
+/// and under share/ once installed. It takes the first that is there.
+std::vector<std::filesystem::path> assetPlaces();
 
 /// One run of the program, without a window: whoever owns it calls `runFrame`, be that the window's loop, the drive
 /// tool or a test. Only one exists at a time, and everything made through perRun ends with it.

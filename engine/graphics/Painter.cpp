@@ -287,6 +287,8 @@ Rect Painter::select(const Sprite& sprite, int level, Blend blend)
         return Rect::around(SpriteCache::White, Vec2(0));
 
     std::optional<Vec2> corner = m_cache.place(*data.baked, level);
+    if (!corner && m_isRehearsal)
+        return {};
     if (!corner) {
         flush();
         m_cache.clear();
@@ -305,7 +307,7 @@ void Painter::beginPlain()
 void Painter::flush()
 {
     Batch& batch = *m_batch;
-    if (!batch.indices.empty())
+    if (!batch.indices.empty() && !m_isRehearsal)
         m_device->draw(batch.onDevice, batch.vertices, batch.indices,
                        batch.isOpaque && !batch.onDevice ? std::nullopt : std::optional(batch.blend));
     batch.isOpaque = true;
@@ -313,6 +315,23 @@ void Painter::flush()
     batch.indices.clear();
     batch.texture = nullptr;
     batch.onDevice = nullptr;
+}
+
+void Painter::rehearse(const std::function<void()>& draw)
+{
+    flush();
+    // Also when the draw throws: what comes next is real.
+    struct Ending {
+        Painter& painter;
+        ~Ending()
+        {
+            painter.flush();
+            painter.m_isRehearsal = false;
+        }
+    };
+    m_isRehearsal = true;
+    const Ending ending{*this};
+    draw();
 }
 
 void Painter::pushClip(const Rect& rect)

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Sprite.h"
 
+#include <functional>
 #include <span>
 
 namespace engine {
@@ -64,6 +65,10 @@ public:
     /// Hands what has been gathered to the device.
     void flush();
 
+    /// Runs `draw` only to make ready the sprites and glyphs that it needs: nothing that it draws reaches the device,
+    /// and a full cache is left to what is on the screen.
+    void rehearse(const std::function<void()>& draw);
+
 private:
     struct Batch;
 
@@ -83,6 +88,7 @@ private:
     Vec2 m_screenSize;
     std::vector<Rect> m_clips;
     std::unique_ptr<Batch> m_batch;
+    bool m_isRehearsal = false;
 };
 
 } // namespace engine

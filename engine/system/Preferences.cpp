@@ -179,8 +179,15 @@ public:
     {
         std::error_code error;
         fs::create_directories(folder, error);
-        if (!error && (m_file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0)
+        const std::string path = folder + "/lock";
+        if (!error && (m_file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0) {
             error.assign(errno, std::generic_category());
+            // A lock that is there and cannot be opened (a folder, another user's file) is at fault, not the folder.
+            std::error_code ignored;
+            if (fs::symlink_status(path, ignored).type() != fs::file_type::not_found)
+                throw std::runtime_error(
+                    format("Cannot open the lock file {0} in the data folder: {1}", path, error.message()));
+        }
         if (error)
             throw std::runtime_error(format("Cannot write to the data folder {0}: {1}", folder, error.message()));
         if (flock(m_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -5,16 +5,19 @@
 #include "engine/ui/UiTree.h"
 
 #include <chrono>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
 namespace {
 
 using Graphics = std::unordered_set<const Graphic*>;
+/// Graphics whose art was made ready while they waited unseen, and that have not been drawn since.
+using Ready = std::unordered_map<const Graphic*, Ref<Graphic>>;
 
 /// What appears may first have to be shaped, rasterised or read from a file, and a whole window of that would stop the
 /// game for several frames. So a frame spends this long on it and leaves the rest to the next, while the window is
-/// still faint. What is on the screen already is always drawn.
+/// still faint. What is on the screen already is always drawn, and so is what was made ready while it waited unseen.
 constexpr auto NewcomersTime = std::chrono::milliseconds(10);
 
 /// Draws the canvases once. Text and sprites lie in different textures, so labels wait until something is about to
@@ -22,8 +25,9 @@ constexpr auto NewcomersTime = std::chrono::milliseconds(10);
 class UiPass {
 public:
     /// `shown` holds the graphics of the last pass, and is left holding those of this one.
-    UiPass(Painter& painter, Graphics& shown)
-        : m_painter(painter), m_clip(painter.clip()), m_shownBefore(std::exchange(shown, {})), m_shown(shown)
+    UiPass(Painter& painter, Graphics& shown, Ready& ready)
+        : m_painter(painter), m_clip(painter.clip()), m_shownBefore(std::exchange(shown, {})), m_shown(shown),
+          m_ready(ready)
     {
         m_shown.reserve(m_shownBefore.size());
         m_painter.pushClip(m_clip);
@@ -43,6 +47,25 @@ public:
             drawRenderer(static_cast<Renderer&>(*node.component), node.state);
     }
 
+    /// With the time that the newcomers left, makes the art of a graphic that is not seen yet ready, as if it were
+    /// drawn in full view. False when there is no time left for it.
+    bool rehearse(Graphic& graphic, const UiState& state)
+    {
+        if (m_shown.contains(&graphic) || isReady(graphic) || !isWorthDrawing(graphic, state))
+            return true;
+        if (m_spentOnNewcomers >= NewcomersTime)
+            return false;
+        clipTo(state.clip);
+        drawWaitingLabels();
+        UiState inView = state;
+        inView.alpha = 1;
+        const auto start = std::chrono::steady_clock::now();
+        m_painter.rehearse([&] { graphic.draw(m_painter, inView); });
+        m_spentOnNewcomers += std::chrono::steady_clock::now() - start;
+        m_ready.emplace(&graphic, Ref(graphic));
+        return true;
+    }
+
 private:
     struct WaitingLabel {
         Graphic* label;
@@ -50,12 +73,17 @@ private:
         Rect bounds;
     };
 
+    static bool isWorthDrawing(const Graphic& graphic, const UiState& state)
+    {
+        return graphic.color().a > 0 && state.toScreen.bounds(graphic.widget().rect()).intersects(state.clip);
+    }
+
     void drawGraphic(Graphic& graphic, const UiState& state)
     {
-        if (graphic.color().a <= 0 || !state.toScreen.bounds(graphic.widget().rect()).intersects(state.clip))
+        if (!isWorthDrawing(graphic, state))
             return;
         clipTo(state.clip);
-        if (!m_shownBefore.contains(&graphic) && Display::current().mayPostpone())
+        if (!m_shownBefore.contains(&graphic) && !takeReady(graphic) && Display::current().mayPostpone())
             return drawNewcomer(graphic, state);
         m_shown.insert(&graphic);
         const Rect bounds = state.toScreen.bounds(graphic.drawnRect());
@@ -77,6 +105,20 @@ private:
         const auto start = std::chrono::steady_clock::now();
         graphic.draw(m_painter, state);
         m_spentOnNewcomers += std::chrono::steady_clock::now() - start;
+    }
+
+    bool isReady(const Graphic& graphic) const
+    {
+        // Another graphic may have come to live where a destroyed one did.
+        const auto found = m_ready.find(&graphic);
+        return found != m_ready.end() && found->second.get() == &graphic;
+    }
+
+    bool takeReady(const Graphic& graphic)
+    {
+        const bool ready = isReady(graphic);
+        m_ready.erase(&graphic);
+        return ready;
     }
 
     void drawRenderer(Renderer& renderer, const UiState& state)
@@ -108,27 +150,54 @@ private:
     std::vector<WaitingLabel> m_waiting;
     const Graphics m_shownBefore;
     Graphics& m_shown;
+    Ready& m_ready;
     std::chrono::nanoseconds m_spentOnNewcomers{0};
 };
 
-void drawUi(Painter& painter, Graphics& shown)
+bool isWithin(const Object& object, const Object& ancestor)
 {
-    layOutUi();
-    const std::vector<UiNode> nodes = flattenUi(true, [](Component& component) {
-        return dynamic_cast<Graphic*>(&component) || dynamic_cast<Renderer*>(&component);
-    });
-    UiPass pass(painter, shown);
-    for (const UiNode& node : nodes)
-        log::guarded([&] { pass.draw(node); });
+    for (const Object* at = &object; at; at = at->parent().get())
+        if (at == &ancestor)
+            return true;
+    return false;
 }
 
 struct UiDrawing : Tracked {
     UiDrawing()
     {
-        Display::current().drawOverlay.connect(this, [this](Painter& painter) { drawUi(painter, shown); });
+        Display::current().drawOverlay.connect(this, [this](Painter& painter) { draw(painter); });
+    }
+
+    void draw(Painter& painter)
+    {
+        layOutUi();
+        const std::vector<UiNode> nodes = flattenUi(true, [](Component& component) {
+            return dynamic_cast<Graphic*>(&component) || dynamic_cast<Renderer*>(&component);
+        });
+        UiPass pass(painter, shown, ready);
+        for (const UiNode& node : nodes)
+            log::guarded([&] { pass.draw(node); });
+        std::erase_if(unseen, [](const Ref<Object>& object) { return !object; });
+        std::erase_if(ready, [](const auto& graphic) { return !graphic.second; });
+        if (!unseen.empty() && Display::current().mayPostpone())
+            rehearseUnseen(pass);
+    }
+
+    /// As far as the time allows. Once all of it is ready, the subtrees are let go.
+    void rehearseUnseen(UiPass& pass)
+    {
+        bool isAllReady = true;
+        for (const auto& [component, state] :
+             flattenUi(false, [](Component& it) { return !!dynamic_cast<Graphic*>(&it); }))
+            if (std::ranges::any_of(unseen, [&](const Ref<Object>& it) { return isWithin(component->object(), *it); }))
+                log::guarded([&] { isAllReady &= pass.rehearse(static_cast<Graphic&>(*component), state); });
+        if (isAllReady)
+            unseen.clear();
     }
 
     Graphics shown;
+    Ready ready;
+    std::vector<Ref<Object>> unseen;
 };
 
 } // namespace
@@ -136,6 +205,11 @@ struct UiDrawing : Tracked {
 void startDrawingUi()
 {
     perRun<UiDrawing>();
+}
+
+void prepareUi(Object& unseen)
+{
+    perRun<UiDrawing>().unseen.emplace_back(unseen);
 }
 
 } // namespace engine

@@ -45,6 +45,9 @@ inline bool hasArea(const Rect& rect)
 /// For the canvases: makes one known to `flattenUi`, and connects them all to the display and the finger.
 void enlistCanvas(class Canvas& canvas);
 void startDrawingUi();
+/// Makes the art of a subtree that waits unseen, under a group that has faded it out, ready in the time that the
+/// frames to come leave over, so that the first frame that shows it shows it whole.
+void prepareUi(Object& unseen);
 void startRoutingTouches();
 
 } // namespace engine

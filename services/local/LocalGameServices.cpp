@@ -38,6 +38,20 @@ std::string setAside(const std::string& path)
     return aside;
 }
 
+/// A saved game that could not be read, and has been set aside.
+class DamagedSavedGame : public std::runtime_error {
+public:
+    DamagedSavedGame(const std::string& message, std::string keptAs)
+        : std::runtime_error(message), m_keptAs(std::move(keptAs))
+    {
+    }
+
+    const std::string& keptAs() const { return m_keptAs; }
+
+private:
+    std::string m_keptAs;
+};
+
 /// Empty when there is no such file. A damaged one is set aside, so that it fails once and blocks no later save; so is
 /// anything that is not a file of a saved game's size (a device, a pipe, a folder).
 SavedGameFile readSavedGameFile(const std::string& path)
@@ -58,8 +72,8 @@ SavedGameFile readSavedGameFile(const std::string& path)
             throw engine::FieldError("it is no file of a saved game");
         return SavedGameFile::parse(*bytes);
     } catch (const engine::FieldError& damage) {
-        throw std::runtime_error(
-            format("{0} is damaged, so it was kept as {1}: {2}", path, setAside(path), damage.what()));
+        const std::string aside = setAside(path);
+        throw DamagedSavedGame(format("{0} is damaged, so it was kept as {1}: {2}", path, aside, damage.what()), aside);
     }
 }
 
@@ -97,9 +111,19 @@ public:
 
     void openSavedGame(const std::string& name, SavedGameDone done) override
     {
-        serve<SavedGame>(Request::OpenSavedGame, done, [name] {
-            const SavedGameFile file = readSavedGameFile(pathOf(name));
-            return SavedGame{name, TimeSpan(file.playedTime), file.description};
+        // A damaged one fails as any failure does, and says where it went.
+        const auto keptAs = std::make_shared<std::string>();
+        const auto answer = [name, done, keptAs](bool succeeded, const SavedGame& game) {
+            done(succeeded, succeeded ? game : SavedGame{name, {}, {}, *keptAs});
+        };
+        serve<SavedGame>(Request::OpenSavedGame, answer, [name, keptAs] {
+            try {
+                const SavedGameFile file = readSavedGameFile(pathOf(name));
+                return SavedGame{name, TimeSpan(file.playedTime), file.description};
+            } catch (const DamagedSavedGame& damage) {
+                *keptAs = damage.keptAs();
+                throw;
+            }
         });
     }
 
@@ -121,14 +145,18 @@ public:
         });
     }
 
-    void setAsideSavedGame(const SavedGame& game) override
+    std::string setAsideSavedGame(const SavedGame& game) override
     {
         try {
             const std::string path = pathOf(game.name);
-            if (std::filesystem::exists(path))
-                log::warning(format("Saved games: {0} cannot be loaded, so it was kept as {1}", path, setAside(path)));
+            if (!std::filesystem::exists(path))
+                return "";
+            const std::string aside = setAside(path);
+            log::warning(format("Saved games: {0} cannot be loaded, so it was kept as {1}", path, aside));
+            return aside;
         } catch (const std::exception& error) {
             log::warning(format("Saved games: {0}", error.what()));
+            return "";
         }
     }
 

@@ -361,8 +361,12 @@ TEST_F(AquariumTest, MoreFishThanSlotsLoseNoFishAndNoTapFails)
     auto& tank = record.aquariumDatas.emplace_back();
     tank.tableId = Tank;
     tank.safeGold = 500;
+    std::vector<int> kinds;
+    for (const FishRow* row : tableOf<FishTable>().rows())
+        if (row->fishType == eFishType::Fish && kinds.size() < 8)
+            kinds.push_back(row->id);
     for (int i = 0; i < saved; ++i)
-        tank.fishDatas.push_back({Sardine + i % 8, "", "", {}});
+        tank.fishDatas.push_back({kinds[i % kinds.size()], "", "", {}});
     const int carried = user().userCarry().count();
     const auto fishKept = [&] { return aquarium().getFishcount(Tank) + user().userCarry().count() - carried; };
     aquarium().setData(&record);

@@ -226,7 +226,9 @@ TEST_F(CastTest, TooSmallABaitFailsBeforeTheRodIsTried)
 
 TEST_F(CastTest, TooStrongAFishCostsTheBaitAndOffersTheUpgradesThreeTimes)
 {
-    stockBay(nearFish("ShoreCrab", 1));
+    // A small fish, as the bait takes, that is one too strong for the rod.
+    const_cast<FishRow&>(rowOf<FishRow>(101)).power = user().userStatus().power() + 1;
+    stockBay(nearFish("Sardine", 1));
     const int bait = equip(eAbilityType::BaitGrade, 9);
     putToSea();
 

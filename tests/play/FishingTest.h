@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/user/User.h"
-#include "game/world/StateIds.h"
+#include "game/shell/messages/StateIds.h"
 #include "tests/play/PlayTest.h"
 
 class Fish;

@@ -66,6 +66,8 @@ std::map<std::string, Family> listFamilies()
     families["questions"].insert(StringHelper::get(MsgAskSaveToEmptyCloud));
     families["questions"].insert(
         StringHelper::get(MsgShareNoProgram, "/home/angler/.local/share/lurewick/Screenshot_Lurewick.png"));
+    families["questions"].insert(StringHelper::get(
+        MsgCloudSaveDamaged, "/home/angler/.local/share/lurewick/cloud/LurewickData_001.save.damaged-12"));
     // The notice of a damaged save names the parts of the game that it had to take from the backup or start over, and
     // that of a cloud load those that it kept: at most all of them, and some of each kind after a start that took the
     // whole file from the backup.

@@ -470,7 +470,8 @@ TEST_F(CloudSaveTest, ALoadThatFailsOrIsDeclinedChangesNothing)
     writeFileAtomically(path, bytes.replace(bytes.size() - 200, 64, 64, 'A'));
     google().loadFromCloud(record());
     tap("YesButton");
-    expectResult(eSocialResult::Fail);
+    expectResult(eSocialResult::DamagedCloudData);
+    EXPECT_EQ(google().damagedCloudCopy(), path + ".damaged-1");
     game().takeErrors();
     EXPECT_EQ(storedRecords(), before);
 }

@@ -286,8 +286,8 @@ TEST_F(SettingsTest, ACloudSaveThatLacksARecordKeepsThePlayersOwn)
     }
 }
 
-/// A saved game that cannot be read at all is refused with the usual toast, at once, and changes no stored record.
-/// It is set aside, so the next save takes its place.
+/// A saved game that cannot be read at all is refused at once, and changes no stored record. It is set aside, so the
+/// next save takes its place, and the player is told where it is kept, since trying again would find no saved game.
 TEST_F(SettingsTest, ACloudFileThatIsNoSavedGameIsRefusedAndChangesNothing)
 {
     namespace fs = std::filesystem;
@@ -307,7 +307,17 @@ TEST_F(SettingsTest, ACloudFileThatIsNoSavedGameIsRefusedAndChangesNothing)
              writeCloudData(json);
          }},
         {"a body of random bytes", true, [&] { writeCloudData("\x93\xff{\"gold\":\x01"); }},
+        {"a body of empty records", true,
+         [&] {
+             rewriteCloud([](Json& cloud) {
+                 for (auto& [member, record] : cloud.items())
+                     record = Json::object();
+             });
+         }},
         {"a header nested deeply", false, [&] { writeFileAtomically(cloudFile(), deep + '\n' + data); }},
+        {"cut short", false, [&] { writeFileAtomically(cloudFile(), m_saved.substr(0, m_saved.size() / 2)); }},
+        {"empty", false, [&] { writeFileAtomically(cloudFile(), ""); }},
+        {"a folder", false, [&] { fs::create_directory(cloudFile()); }},
         {"a link to /dev/zero", false, [&] { fs::create_symlink("/dev/zero", cloudFile()); }},
         {"a link to /dev/urandom", false, [&] { fs::create_symlink("/dev/urandom", cloudFile()); }},
         {"a pipe", false, [&] { ASSERT_EQ(mkfifo(cloudFile().c_str(), 0600), 0); }},
@@ -321,12 +331,16 @@ TEST_F(SettingsTest, ACloudFileThatIsNoSavedGameIsRefusedAndChangesNothing)
         tap("LoadButton");
         if (asks)
             tap("YesButton");
-        expectToast(eString::MsgLoadFailed);
+        const std::string keptAs = cloudFile().string() + ".damaged-" + std::to_string(i + 1);
+        awaitWindow("UIMessageWindow");
+        EXPECT_TRUE(shows(StringHelper::get(eString::MsgCloudSaveDamaged, keptAs))) << describeScreen();
+        tap("OkButton");
+        awaitWindow("UIOptionWindow");
         // A damaged body is warned of, as a damaged header is; the game itself did nothing wrong.
         EXPECT_THAT(game().takeErrors(), testing::IsEmpty());
         EXPECT_EQ(stored(), before);
         EXPECT_FALSE(fs::exists(cloudFile()));
-        EXPECT_TRUE(fs::exists(fs::symlink_status(cloudFile().string() + ".damaged-" + std::to_string(i + 1))));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(keptAs)));
         tap("LoadButton");
         expectToast(eString::MsgNoSaveData);
         EXPECT_EQ(stored(), before);

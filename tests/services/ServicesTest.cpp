@@ -133,8 +133,15 @@ TEST_F(ServicesTest, ADamagedSavedGameFailsOnceAndIsKept)
         const fs::file_status before = fs::symlink_status(path);
         const std::optional<std::string> bytes = readFile(path);
 
-        EXPECT_FALSE(open());
         const std::string aside = path + ".damaged-" + std::to_string(i + 1);
+        std::optional<std::pair<bool, SavedGame>> answer;
+        gameServices().openSavedGame("Slot", [&](bool succeeded, const SavedGame& game) {
+            answer = {succeeded, game};
+        });
+        runFrames(2);
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->first);
+        EXPECT_EQ(answer->second.keptAs, aside);
         EXPECT_EQ(fs::symlink_status(aside).type(), before.type());
         EXPECT_EQ(readFile(aside), bytes);
         EXPECT_EQ(open().value().playedTime, TimeSpan());
@@ -167,11 +174,11 @@ TEST_F(ServicesTest, ASavedGameThatTheGameCannotUseIsSetAside)
     writeFileAtomically(path + ".damaged-1", "an earlier one");
     const std::string bytes = readFile(path).value();
 
-    gameServices().setAsideSavedGame({"Slot"});
+    EXPECT_EQ(gameServices().setAsideSavedGame({"Slot"}), path + ".damaged-2");
     EXPECT_EQ(open().value().playedTime, TimeSpan());
     EXPECT_EQ(readFile(path + ".damaged-1"), "an earlier one");
     EXPECT_EQ(readFile(path + ".damaged-2"), bytes);
-    gameServices().setAsideSavedGame({"Slot"}); // There is none now, which is no fault.
+    EXPECT_EQ(gameServices().setAsideSavedGame({"Slot"}), ""); // There is none now, which is no fault.
     EXPECT_TRUE(commit(open().value(), 60, "fresh"));
 }
 

@@ -56,12 +56,19 @@ TEST_F(ProgramsTest, ABadStartSaysWhyInOneLine)
 {
     const Preferences otherCopy(pathOf("taken"));
     fs::copy_file(m_programs / "lurewick", pathOf("without-assets"));
-    const std::pair<const char*, const char*> cases[] = {
+    // Laid out as an install whose share/ lost the assets.
+    fs::create_directory(pathOf("bin"));
+    fs::copy_file(m_programs / "lurewick", pathOf("bin/lurewick"));
+    fs::create_directories(pathOf("locked/lock"));
+    const std::pair<std::string, std::string> cases[] = {
         {"lurewick --data-dir saves", "No display"},
         {"DISPLAY=/nowhere:0 lurewick --data-dir saves", "No display"},
         {"./without-assets --data-dir saves", "assets are missing"},
+        {"bin/lurewick --data-dir saves",
+         format("assets are missing from {0}bin/assets and from {0}share/lurewick/assets\n", pathOf(""))},
         {"lurewick --data-dir saves --fast", "--fast"},
         {"lurewick --data-dir in/saves", "Cannot write to the data folder in/saves"},
+        {"lurewick --data-dir locked", "Cannot open the lock file locked/lock in the data folder: Is a directory"},
         {"lurewick --data-dir taken", "in use"},
         {"lurewick-drive --data-dir taken", "in use"},
         {"lurewick-drive --data-dir saves --now teatime", "teatime"},
@@ -121,6 +128,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
         std::string file;
         std::optional<std::string> contents; // None: the file is gone.
         std::string how;
+        std::optional<std::string> list = {}; // In place of Assets.index.
     };
     std::vector<Case> cases;
     for (const std::string file :
@@ -165,10 +173,19 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
     cases.push_back({"Assets.index", std::nullopt, "missing"});
     cases.push_back({"Assets.index", halfOf("Assets.index"), "cut in half"});
     cases.push_back({"Assets.index", "\x89PNG\r\n", "not a list of files"});
+    // A window that the list no longer names is read all the same, since the game opens it.
+    std::string withoutWindows;
+    std::istringstream lines(readFile(assets / "Assets.index").value());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("UI/Window/"))
+            withoutWindows += line + '\n';
+    cases.push_back({"UI/Window/UIShopWindow/UIShopWindow.json", "", "emptied and not listed", withoutWindows});
 
-    for (const auto& [file, contents, how] : cases) {
+    const std::string list = readFile(assets / "Assets.index").value();
+    for (const auto& [file, contents, how, otherList] : cases) {
         SCOPED_TRACE(file + ' ' + how);
         const std::string original = readFile(assets / file).value();
+        writeFileAtomically(assets / "Assets.index", otherList.value_or(list));
         if (contents)
             writeFileAtomically(assets / file, *contents);
         else
@@ -188,6 +205,7 @@ TEST_F(ProgramsTest, ABrokenInstallIsRefusedWithTheNameOfTheFile)
             ADD_FAILURE() << file << " " << how << ": the start was not refused (status " << driven.status << ")";
         }
         writeFileAtomically(assets / file, original);
+        writeFileAtomically(assets / "Assets.index", list);
     }
 
     // Art falls back on its own.

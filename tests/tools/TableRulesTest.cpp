@@ -31,6 +31,17 @@ protected:
         return faults;
     }
 
+    /// The id of the table's row at that index, by which the faults name the row.
+    int idAt(const std::string& file, int index) const
+    {
+        return Json::parse(*engine::readFile(m_content / file)).at(index).at("id").get<int>();
+    }
+
+    std::string rowAt(const std::string& file, int index) const
+    {
+        return "row " + std::to_string(idAt(file, index)) + ": ";
+    }
+
     TempFolder m_folder;
     fs::path m_content = m_folder.path() / "content";
 };
@@ -43,29 +54,33 @@ TEST_F(TableRulesTest, EachBrokenRuleNamesItsFileAndField)
         Json value;
         std::string fault;
     };
+    const std::string fish = "Table/FishTable.json", firstFish = rowAt(fish, 0);
     const Case cases[] = {
-        {"Table/FishTable.json", "/0/colour", 1, "colour"},
-        {"Table/FishTable.json", "/1/id", 101, "row 101: id:"},
-        {"Table/FishTable.json", "/0/spriteName", "fish_nessie", "row 101: spriteName:"},
-        {"Table/FishTable.json", "/0/nameId", 99, "row 101: nameId:"},
-        {"Table/FishTable.json", "/0/habitatMapIds/0", 99, "row 101: habitatMapIds:"},
-        {"Table/FishTable.json", "/0/power", 1e6, "row 101: power:"},
-        {"Table/FishTable.json", "/0/price", 2'000'000'000, "row 101: price:"},
-        {"Table/FishTable.json", "/0/price", -5, "row 101: price: must not be negative"},
-        {"Table/FishTable.json", "/2/price", "100", "row 103: price: must be a number"},
-        {"Table/FishTable.json", "/0/collect", 0, "row 101: collect: must be at least 1"},
-        {"Table/FishTable.json", "/0/collectTime", -5, "row 101: collectTime: must be at least 1"},
-        {"Table/RodTable.json", "/1/upgradePrice", -1, "row 2: upgradePrice: must not be negative"},
-        {"Table/ResourceTable.json", "/0/fileName", "Silence", "row 10000: fileName:"},
-        {"Table/CommonTable.json", "/0/value", "21", "row 1: value:"},
-        {"Table/CommonTable.json", "/10/value", "0", "row 11: value:"},
-        {"Table/ReelTable.json", "/2/nextId", 0, "row 3: nextId:"},
-        {"Table/MapTable.json", "/0/openConditionFishId", 0, "row 1: openConditionFishId:"},
-        {"Table/DailyReserveTable.json", "/1/nextId", 0, "row 2: nextId:"},
+        {fish, "/0/colour", 1, "colour"},
+        {fish, "/1/id", idAt(fish, 0), firstFish + "id:"},
+        {fish, "/0/spriteName", "fish_nessie", firstFish + "spriteName:"},
+        {fish, "/0/nameId", 99, firstFish + "nameId:"},
+        {fish, "/0/habitatMapIds/0", 99, firstFish + "habitatMapIds:"},
+        {fish, "/0/power", 1e6, firstFish + "power:"},
+        {fish, "/0/price", 2'000'000'000, firstFish + "price:"},
+        {fish, "/0/price", -5, firstFish + "price: must not be negative"},
+        {fish, "/2/price", "100", rowAt(fish, 2) + "price: must be a number"},
+        {fish, "/0/collect", 0, firstFish + "collect: must be at least 1"},
+        {fish, "/0/collectTime", -5, firstFish + "collectTime: must be at least 1"},
+        {"Table/RodTable.json", "/1/upgradePrice", -1,
+         rowAt("Table/RodTable.json", 1) + "upgradePrice: must not be negative"},
+        {"Table/ResourceTable.json", "/0/fileName", "Silence", rowAt("Table/ResourceTable.json", 0) + "fileName:"},
+        {"Table/CommonTable.json", "/0/value", "21", rowAt("Table/CommonTable.json", 0) + "value:"},
+        {"Table/CommonTable.json", "/10/value", "0", rowAt("Table/CommonTable.json", 10) + "value:"},
+        {"Table/ReelTable.json", "/2/nextId", 0, rowAt("Table/ReelTable.json", 2) + "nextId:"},
+        {"Table/MapTable.json", "/0/openConditionFishId", 0, rowAt("Table/MapTable.json", 0) + "openConditionFishId:"},
+        {"Table/DailyReserveTable.json", "/1/nextId", 0, rowAt("Table/DailyReserveTable.json", 1) + "nextId:"},
         {"Table/BossQuestTable.json", "/1/mapId", 1, "mapId: map 2"},
-        {"Table/AquariumTable.json", "/0/defaultSlotIds/0", 5, "row 1: defaultSlotIds:"},
-        {"Table/AdsSystemTable.json", "/5/isAffectNoAds", true, "row 6: isAffectNoAds:"},
-        {"Table/TutorialTable.json", "/0/isTimeStop", true, "row 1: isTimeStop:"},
+        {"Table/AquariumTable.json", "/0/defaultSlotIds/0", 5,
+         rowAt("Table/AquariumTable.json", 0) + "defaultSlotIds:"},
+        {"Table/AdsSystemTable.json", "/5/isAffectNoAds", true,
+         rowAt("Table/AdsSystemTable.json", 5) + "isAffectNoAds:"},
+        {"Table/TutorialTable.json", "/0/isTimeStop", true, rowAt("Table/TutorialTable.json", 0) + "isTimeStop:"},
         {"Strings/En.json", "/2113", "{0} and {1}", "2113:"},
         {"Strings/De.json", "/2183", "Segel setzen?", "2183:"},
         {"Strings/Fr.json", "/2183", "", "2183: is missing"},

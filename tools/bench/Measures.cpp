@@ -205,23 +205,23 @@ Section runSection()
              {"Undrawn play, times real time", measureDriving}}};
 }
 
-/// A saved hold of so many fish, far more than a boat carries. The opening of its window and its sale should cost in
-/// proportion to the fish, so the figures for a thousand stay the same whatever the hold.
+/// A hold of so many fish, far more than a boat carries, is built in the process, since no save may hold more. The
+/// opening of its window and its sale should cost in proportion to the fish, so the figures for a thousand stay the
+/// same whatever the hold.
 void measureHold(int fishCount, Report& report, const std::string& name, const Folder& dataDir)
 {
-    {
-        TimedGame game(dataDir, false);
-        game.awaitSea();
-        UserCarryData::Data hold;
-        const auto rows = tableOf<FishTable>().rows();
-        for (int i = 0; i < fishCount; ++i)
-            hold.carryDatas.push_back(rows[i % rows.size()]->id);
-        User::instance().userCarry().setData(&hold);
-        User::instance().userCarry().saveData();
-        game.driver().quit();
-    }
     TimedGame game(dataDir);
     game.awaitSea();
+    UserCarry& hold = User::instance().userCarry();
+    std::vector<int> ids;
+    const auto rows = tableOf<FishTable>().rows();
+    for (int i = 0; i < fishCount; ++i)
+        ids.push_back(rows[i % rows.size()]->id);
+    hold.sellFish();
+    hold.addFish(ids);
+    game.run(0.5);
+    if (hold.count() != fishCount || engine::log::errorCount() != 0)
+        throw std::runtime_error(format("the hold did not take {0} fish", fishCount));
     game.takeFrames();
     game.time([&] {
         gameUI().openCarryWindow();
@@ -235,7 +235,7 @@ void measureHold(int fishCount, Report& report, const std::string& name, const F
     game.time([&] { game.driver().press(sell); });
     game.time([&] { game.driver().release(); });
     const double sellMs = game.takeFrames().frameMs.max();
-    if (User::instance().userCarry().count() != 0)
+    if (hold.count() != 0)
         throw std::runtime_error("the hold was not sold");
     const double thousands = fishCount / 1000.0;
     Report::row(name, {Report::figure(openMs, 0), Report::figure(openFrameMs, 0), Report::figure(sellMs, 0),
@@ -244,7 +244,7 @@ void measureHold(int fishCount, Report& report, const std::string& name, const F
 
 Section holdSection()
 {
-    Section section{"A saved hold beyond any boat",
+    Section section{"A hold beyond any boat",
                     {"open", "frame p50", "sell", "open/1000", "sell/1000"},
                     {"", "", "", "200 ms", "100 ms"}};
     for (const int fish : {1'000, 10'000, 25'000, 100'000})

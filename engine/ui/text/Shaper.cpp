@@ -60,11 +60,24 @@ PangoAttrList* attributesOf(const RichText& rich, float baseSize)
     return list;
 }
 
-/// Unicode lets a line end after any Korean syllable, but readers expect whole words.
+bool holdsHangul(std::string_view word)
+{
+    for (const char* at = word.data(); at < word.data() + word.size(); at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if ((c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f) || (c >= 0xac00 && c <= 0xd7a3))
+            return true;
+    }
+    return false;
+}
+
+/// Unicode lets a line end after any Korean syllable, but readers expect whole words. Other words, such as a path
+/// among them, break as they do in any language.
 void keepWordsWhole(PangoAttrList* list, std::string_view text)
 {
     for (size_t begin = 0, end; begin < text.size(); begin = end + 1) {
         end = std::min(text.find_first_of(" \n", begin), text.size());
+        if (!holdsHangul(text.substr(begin, end - begin)))
+            continue;
         PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
         attribute->start_index = begin;
         attribute->end_index = end;

@@ -471,6 +471,8 @@ void mendStale<UserQuestData>(UserQuestData::Data& record, std::vector<StaleEntr
             continue;
         }
         mend.drop(at + ".completeFishIds", quest.completeFishIds, eStale::QuestFish, [&](int id) {
+            if (std::string why = gone<FishRow>(id); !why.empty())
+                return why;
             return row && row->containFishId(id) ? std::string() : format("fish {0} is not the quest's", id);
         });
         const std::int64_t most = row ? std::ssize(row->fishIds) : 0;

@@ -37,10 +37,12 @@ void UserTutorial::setDefaults()
 {
     for (int id : tableOf<TutorialTable>().getIds())
         m_tutorials[id] = false;
+    m_isDoneReelTutorial = false;
 }
 
 void UserTutorial::load(const Data& data)
 {
+    m_isDoneReelTutorial = data.isDoneReelTutorial;
     // Only the head of a chain is ever started, so a chain that was left half-way counts as cleared.
     std::set<int> implied;
     for (const auto& saved : data.tutorialDatas) {
@@ -55,6 +57,7 @@ void UserTutorial::load(const Data& data)
 
 void UserTutorial::store(Data& data) const
 {
+    data.isDoneReelTutorial = m_isDoneReelTutorial;
     for (const auto& [id, isClear] : m_tutorials)
         data.tutorialDatas.push_back({id, isClear});
 }

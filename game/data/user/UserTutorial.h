@@ -17,4 +17,6 @@ private:
 
     /// Whether each step is cleared.
     OrderedMap<int, bool> m_tutorials;
+    /// Nothing here sets it, but a save that holds it keeps it.
+    bool m_isDoneReelTutorial = false;
 };

@@ -168,6 +168,10 @@ void UIOptionWindow::sendMeesageByCloudSocialResult(eSocialResult result, bool i
     case eSocialResult::InternetReachable: return toast(eString::MsgNotConnectNetWork);
     case eSocialResult::NotLogin: return toast(eString::MsgNotLoginGPGS);
     case eSocialResult::NoCloudData: return toast(eString::MsgNoSaveData);
+    case eSocialResult::DamagedCloudData:
+        // Trying again would not help, and the player needs the time to read where the save is kept.
+        return post<MsgOKMessageWindow>(
+            StringHelper::get(eString::MsgCloudSaveDamaged, social().google()->damagedCloudCopy()));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/StateIds.h"
+#include "game/shell/messages/StateIds.h"
 #include "klib/core/scene/LoadSceneData.h"
 
 #include <string>

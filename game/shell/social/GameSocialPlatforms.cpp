@@ -70,6 +70,14 @@ void GameSocialGoogle::finish(eSocialResult result)
     invokeIfSet(std::exchange(m_callback, nullptr), result);
 }
 
+void GameSocialGoogle::finishFailedLoad(const std::string& keptAs)
+{
+    if (keptAs.empty())
+        return finish(eSocialResult::Fail);
+    m_damagedCloudCopy = keptAs;
+    finish(eSocialResult::DamagedCloudData);
+}
+
 void GameSocialGoogle::saveToCloud(SocialResultCallback callback)
 {
     if (!isInternetReachable())
@@ -124,7 +132,7 @@ void GameSocialGoogle::loadWork(SocialResultCallback callback)
 void GameSocialGoogle::askToLoad(bool success, const SavedGame& metadata)
 {
     if (!success)
-        return finish(eSocialResult::Fail);
+        return finishFailedLoad(metadata.keptAs);
     if (metadata.playedTime == TimeSpan())
         return finish(eSocialResult::NoCloudData);
 
@@ -143,7 +151,7 @@ void GameSocialGoogle::loadWithAutomaticConflictResolutionCallback(bool success,
     if (success)
         loadGame(metadata);
     else
-        finish(eSocialResult::Fail);
+        finishFailedLoad(metadata.keptAs);
 }
 
 void GameSocialGoogle::loadGame(const SavedGame& metadata)
@@ -159,10 +167,8 @@ void GameSocialGoogle::loadGameCallback(bool success, const std::string& data)
         return finish(eSocialResult::Fail);
     // The data-loading scene drops the running game first, so only a sound save may get there. One that is not is put
     // out of the way, so that the next load does not fail the same way and a save can replace it.
-    if (!UserDataSerializer::canParseCloudData(data)) {
-        gameServices().setAsideSavedGame({GameConstants::SaveFileName});
-        return finish(eSocialResult::Fail);
-    }
+    if (!UserDataSerializer::canParseCloudData(data))
+        return finishFailedLoad(gameServices().setAsideSavedGame({GameConstants::SaveFileName}));
 
     const auto loadData = std::make_shared<LoadDataLoadSceneData>();
     loadData->data = data;

@@ -4,8 +4,9 @@
 #include "klib/platform/social/SocialPlatforms.h"
 #include "services/GameServices.h"
 
-/// `InternetReachable` is the answer when the device is offline.
-enum class eSocialResult { Fail, Success, InternetReachable, NotLogin, NoCloudData };
+/// `InternetReachable` is the answer when the device is offline. `DamagedCloudData`: the cloud save could not be read,
+/// and was kept out of the way where `GameSocialGoogle::damagedCloudCopy` says.
+enum class eSocialResult { Fail, Success, InternetReachable, NotLogin, NoCloudData, DamagedCloudData };
 
 using SocialResultCallback = std::function<void(eSocialResult)>;
 
@@ -26,6 +27,8 @@ public:
     void existData(std::function<void(bool exists)> callback);
     /// When the cloud save was made, in a DateTime's ticks; 0 when there is none to be had.
     void getSavedDataTime(std::function<void(std::int64_t ticks)> callback);
+    /// Where the last cloud save that a load found damaged is kept.
+    const std::string& damagedCloudCopy() const { return m_damagedCloudCopy; }
 
     void showAchievementsUI(SocialResultCallback callback);
     void showLeaderboardUI(SocialResultCallback callback);
@@ -44,6 +47,8 @@ private:
     void openWithAutomaticConflictResolution(SocialResultCallback callback, OpenStep cloudCallback);
     /// Ends the operation with its result.
     void finish(eSocialResult result);
+    /// Ends a load that failed, telling a damaged save that was kept at `keptAs` from other failures.
+    void finishFailedLoad(const std::string& keptAs);
 
     void saveWithAutomaticConflictResolutionCallback(bool success, const SavedGame& metadata);
     void saveGame(const SavedGame& metadata, const std::string& savedData, TimeSpan totalPlaytime);
@@ -59,6 +64,7 @@ private:
 
     SocialResultCallback m_callback;
     bool m_isLogining = false;
+    std::string m_damagedCloudCopy;
 };
 
 /// The platform for Apple devices, which the game does not create. It has the two screens, and no cloud save.

@@ -128,6 +128,7 @@
     STRING(MsgCloudRecordsKept, 4520)                                                                                  \
     STRING(MsgShareNoProgram, 4580)                                                                                    \
     STRING(MsgAskSaveToEmptyCloud, 4581)                                                                               \
+    STRING(MsgCloudSaveDamaged, 4590)                                                                                  \
     STRING(MsgStaleTakenOut, 4600)                                                                                     \
     STRING(MsgSavedByNewerVersion, 4601)                                                                               \
     STRING(StaleHoldFish, 4602)                                                                                        \

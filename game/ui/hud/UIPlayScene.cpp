@@ -1,6 +1,7 @@
 #include "game/ui/hud/UIPlayScene.h"
 
 #include "engine/scene/Tween.h"
+#include "engine/ui/UiTree.h"
 #include "game/data/user/User.h"
 #include "game/shell/scenes/GameSceneManager.h"
 #include "game/ui/chest/UIPlayChestNotificator.h"
@@ -72,6 +73,8 @@ void UIPlayScene::initialize()
     m_uiPlayBottom->initialize();
     m_uiPlayRadarButton->initialize();
     setActiveMainPanel(false, false);
+    // It waits unseen through the opening pan, which leaves the time to make its art ready: so it comes in whole.
+    prepareUi(m_mainCanvasGroup->object());
     m_uiWaterDepth->setActive(false);
     if (PlayScene::playType() == ePlayType::Event)
         m_uiAreaTitle->run(eAreaType::EventMap);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Tween.h"
 #include "game/Prelude.h"
-#include "game/world/StateIds.h"
+#include "game/shell/messages/StateIds.h"
 #include "klib/core/state/StateFunction.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/shell/messages/StateIds.h"
 #include "game/shell/scenes/GameScene.h"
-#include "game/world/StateIds.h"
 #include "game/world/play/PlayStateMachine.h"
 
 class CameraController;

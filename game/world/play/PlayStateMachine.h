@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/StateIds.h"
+#include "game/shell/messages/StateIds.h"
 #include "klib/core/state/StateMachine.h"
 
 class PlayScene;

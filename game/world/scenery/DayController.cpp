@@ -1,9 +1,9 @@
 #include "game/world/scenery/DayController.h"
 
 #include "engine/graphics/Light.h"
+#include "game/shell/messages/StateIds.h"
 #include "game/shell/resources/GameTableManager.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "game/world/StateIds.h"
 #include "game/world/scenery/Day.h"
 
 void DayController::describe(Fields& fields)

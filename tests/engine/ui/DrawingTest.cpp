@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/text/GlyphCache.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -151,6 +152,41 @@ TEST_F(UiDrawingTest, WhatIsSlowToAppearIsSpreadOverFramesButNeverMissingFromACa
     EXPECT_THAT(draws(), ElementsAre(2, 1, 0, 0));
     capture();
     EXPECT_THAT(draws(), ElementsAre(3, 2, 1, 1));
+}
+
+// A panel that waits faded out is drawn meanwhile as far as its art needs, one slow part a frame and with nothing
+// reaching the screen, and then comes in whole in one frame.
+TEST_F(UiDrawingTest, WhatWaitsUnseenIsMadeReadyAndThenAppearsWhole)
+{
+    struct Slow : Graphic {
+        void draw(Painter& painter, const UiState& state) override
+        {
+            ++draws;
+            std::this_thread::sleep_for(std::chrono::milliseconds(11));
+            painter.drawSprite({}, state.toScreen, widget().rect(), {Color{1, 0, 0, state.alpha}});
+        }
+        int draws = 0;
+    };
+    build(R"("Panel": {"Widget": {"fill": 0}, "CanvasGroup": {"alpha": 0}, "children": {
+                 "A": {"Widget": {"at": [-300, 0], "size": 100}}, "B": {"Widget": {"at": [-100, 0], "size": 100}},
+                 "C": {"Widget": {"at": [100, 0], "size": 100}}, "D": {"Widget": {"at": [300, 0], "size": 100}}}})");
+    std::vector<Ref<Slow>> slow;
+    for (const char* name : {"Panel/A", "Panel/B", "Panel/C", "Panel/D"})
+        slow.emplace_back(object(name).add<Slow>());
+    const auto draws = [&] { return std::array{slow[0]->draws, slow[1]->draws, slow[2]->draws, slow[3]->draws}; };
+    Display::current().drawFrame();
+    const int emptyFrameCalls = Display::current().drawCalls();
+    prepareUi(object("Panel"));
+    for (int frame = 1; frame <= 4; ++frame) {
+        Display::current().drawFrame();
+        EXPECT_EQ(std::ranges::count(draws(), 1), frame);
+        EXPECT_EQ(Display::current().drawCalls(), emptyFrameCalls) << "the screen got what was made ready";
+    }
+
+    get<CanvasGroup>("Panel").setAlpha(1);
+    Display::current().drawFrame();
+    EXPECT_THAT(draws(), ElementsAre(2, 2, 2, 2));
+    EXPECT_GT(Display::current().drawCalls(), emptyFrameCalls);
 }
 
 TEST_F(UiDrawingTest, CaptionsShareABatchButStayUnderWhatCoversThem)

@@ -70,6 +70,12 @@ TEST_F(TextTest, CentredLinesAreEvenedOutAndKoreanWordsStayWhole)
 
     TextSettings::current().language = "ko";
     EXPECT_NEAR(widthOf("물고기 수족관", widthOf("물고기 수족") + 5, {.align = {0, 1}}), widthOf("물고기"), 1);
+    // A path among Korean words breaks as it would elsewhere.
+    const char* path = "저장: /home/angler/.local/share/lurewick/cloud/LurewickData_001.save";
+    float box = 0;
+    for (const char* part : {"저장: /home/angler/.local/", "share/lurewick/cloud/", "LurewickData_001.save"})
+        box = std::max(box, widthOf(part) + 5);
+    EXPECT_LE(widthOf(path, box), box);
 }
 
 TEST_F(TextTest, EveryScriptHasGlyphs)

@@ -165,6 +165,49 @@ TEST_F(SaveTest, EveryChangeIsSavedAtOnceAndComesBack)
     EXPECT_EQ(user().userStatus().length(), length);
 }
 
+/// A start that resets one record stores every other back, with each member as it was read, also those that the game
+/// itself never changes.
+TEST_F(SaveTest, ARecordThatStartsOverStoresTheOthersBackAsTheyWereRead)
+{
+    const std::int64_t startingGold = user().userCurrency().gold();
+    play();
+    // What play leaves at its default, set as a save may hold it. The default bait grade is not among them: it follows
+    // the login streak, whatever the record says.
+    const std::vector<std::tuple<const char*, const char*, Json>> otherwise{
+        {"Info", "/isActiveBgm", false},
+        {"Info", "/isAskReview", true},
+        {"Info", "/isNoAds", true},
+        {"Info", "/isShowCartoon", true},
+        {"Info", "/isActiveVibration", false},
+        {"Chest", "/chestDatas/0/itemId", 2},
+        {"Boat", "/equipId", 2},
+        {"Aquarium", "/aquariumDatas/0/safeGold", 40},
+        {"Map", "/mapDatas/1/isEntry", true},
+        {"DailyReserve", "/isGetReward", true},
+        {"Tutorial", "/isDoneReelTutorial", true},
+        {"BossQuest", "/bossQuestDatas/0/isRewarded", true},
+    };
+    std::map<std::string, Json> records;
+    for (const auto& [key, json] : state())
+        records[key] = Json::parse(json);
+    for (const auto& [key, member, value] : otherwise) {
+        ASSERT_TRUE(records.at(key).contains(Json::json_pointer(member))) << key << member;
+        records.at(key)[Json::json_pointer(member)] = value;
+    }
+
+    relaunch({}, [&] {
+        // Laid out otherwise than the game writes, so that only a record stored anew reads back as written.
+        for (const auto& [key, json] : records)
+            storeJson(key, json.dump(1));
+        app().preferences().setString("Currency", "not even Base64!");
+    });
+    EXPECT_TRUE(takeError("is unreadable"));
+
+    records["Currency"] = {{"gold", startingGold}};
+    for (const auto& [key, json] : storedRecords())
+        EXPECT_EQ(json, records.at(key).dump()) << key;
+}
+
 TEST_F(SaveTest, ARecordEncryptedByOpensslLoads)
 {
     const auto hex = [](const std::string& base64) {
@@ -421,6 +464,8 @@ struct Update {
     std::function<void(Records&)> expected;
     /// What the player is told of.
     std::vector<std::pair<eStale, int>> told;
+    /// The row that it retires, if it is one.
+    int retired = 0;
 };
 
 Json::iterator rowIn(Json& rows, int id)
@@ -554,6 +599,123 @@ TEST_F(SaveTest, WhatALaterVersionRetiresLeavesTheRestOfEveryRecord)
             });
         }
     }
+}
+
+/// The rows of each table that the records name, found by the members that name them.
+std::map<std::string, std::set<int>> rowsNamedIn(const Records& records)
+{
+    // The table that a member names, where it is not the record's own.
+    const std::map<std::string, std::string> tableOfMember{{"fishId", "Fish"},       {"fishIds", "Fish"},
+                                                           {"carryDatas", "Fish"},   {"completeFishIds", "Fish"},
+                                                           {"itemId", "OptionItem"}, {"curTableId", "DailyReserve"},
+                                                           {"curMapId", "Map"}};
+    const std::map<std::string, std::string> tableOfRecord{
+        {"OptionItem", "OptionItem"}, {"Chest", "Chest"}, {"Crew", "Crew"},         {"Boat", "Boat"},
+        {"Quest", "Quest"},           {"Rod", "Rod"},     {"Reel", "Reel"},         {"FishLine", "FishLine"},
+        {"Aquarium", "Aquarium"},     {"Map", "Map"},     {"Tutorial", "Tutorial"}, {"Summon", "NormalSummon"},
+        {"BossQuest", "BossQuest"}};
+    std::map<std::string, std::set<int>> named;
+    for (const auto& [key, json] : records) {
+        const auto walk = [&](const Json& value, const std::string& table, const auto& self) -> void {
+            if (value.is_number_integer() && !table.empty() && value.get<int>() != 0)
+                named[table].insert(value.get<int>());
+            if (value.is_array())
+                for (const Json& element : value)
+                    self(element, table, self);
+            if (value.is_object())
+                for (const auto& [name, member] : value.items()) {
+                    const auto other = tableOfMember.find(name);
+                    const auto own = tableOfRecord.find(key);
+                    self(member,
+                         other != tableOfMember.end()                      ? other->second
+                         : name == "tableId" && own != tableOfRecord.end() ? own->second
+                                                                           : std::string(),
+                         self);
+                }
+        };
+        walk(Json::parse(json), "", walk);
+    }
+    return named;
+}
+
+/// Every row that a rich save names, retired alone, and every most of the tables lowered, as later versions might:
+/// no record is lost, what goes is told, and the next start reads the mended save as its own. The first boat, crew,
+/// map and aquarium come with the game and are never retired.
+TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoRecord)
+{
+    play();
+    user().userCrew().acquire(3);
+    user().userCarry().addFish({103, 104, 105});
+    user().userCatalog().addFish(101);
+    user().userAquarium().getSlots(1);
+    relaunch();
+    relaunch();
+    const Records played = storedRecords();
+
+    std::vector<std::pair<std::string, Update>> cases;
+    for (const auto& [table, ids] : rowsNamedIn(played))
+        for (const int id : ids)
+            if (id != 1 || !std::set<std::string>{"Boat", "Crew", "Map", "Aquarium"}.contains(table))
+                cases.push_back(
+                    {table, {format("{0} {1}", table, id), table, [id](Json& rows) { retire(rows, id); }, {}, {}, id}});
+    const auto lowered = [](const std::string& member, int most) {
+        return [=](Json& rows) {
+            for (Json& row : rows)
+                row[member] = std::min(row.value(member, most), most);
+        };
+    };
+    const auto firstRows = [](size_t count) {
+        return [=](Json& rows) { rows.erase(rows.begin() + count, rows.end()); };
+    };
+    for (const auto& [name, table, edit] :
+         std::vector<std::tuple<std::string, std::string, std::function<void(Json&)>>>{
+             {"every item's stack to 1", "OptionItem", lowered("maxCount", 1)},
+             {"every summon's count to 0", "NormalSummon", lowered("maxConditionCount", 0)},
+             {"every boat's hold to 2", "Boat", lowered("carry", 2)},
+             {"the aquarium's slots to those it comes with", "AquariumSlot", firstRows(3)},
+             {"the rods to the first", "Rod", firstRows(1)},
+             {"the reels to the first", "Reel", firstRows(1)},
+             {"the lines to the first", "FishLine", firstRows(1)},
+         })
+        cases.push_back({"lowered", {name, table, edit}});
+    ASSERT_GT(cases.size(), 50u);
+
+    std::map<std::string, int> counted;
+    for (const auto& [kind, update] : cases) {
+        SCOPED_TRACE(update.name);
+        changeTable(update.table, update.edit);
+        relaunch();
+        takeErrors();
+        const RecordsRead read = lastLoad();
+        const Records mended = storedRecords();
+        counted["cases"] += 1;
+        counted["records lost"] += static_cast<int>(read.fromBackup.size() + read.reset.size());
+        EXPECT_TRUE(read.isWhole());
+        for (const auto& [key, json] : mended)
+            counted["records kept but for what went"] += json != played.at(key);
+        counted["entries taken out or brought down"] += static_cast<int>(read.stale.size());
+        counted["notices"] += !told(read.stale).empty();
+        // The row is named no more, so none of it is left to fall out at a later start.
+        if (update.retired != 0)
+            EXPECT_FALSE(rowsNamedIn(mended)[update.table].contains(update.retired));
+        // Mended once.
+        relaunch();
+        takeErrors();
+        EXPECT_TRUE(lastLoad().isWhole());
+        EXPECT_THAT(lastLoad().stale, testing::IsEmpty());
+        EXPECT_EQ(storedRecords(), mended);
+
+        restoreTables();
+        relaunch({}, [&] {
+            for (const auto& [key, json] : played)
+                storeJson(key, json);
+        });
+    }
+    EXPECT_EQ(counted["records lost"], 0);
+    std::string summary = "Later versions:";
+    for (const auto& [what, count] : counted)
+        summary += format(" {0} {1},", count, what);
+    std::cout << summary << '\n';
 }
 
 /// A record of the game's as its next version might write it, with a member that that version of the format adds.

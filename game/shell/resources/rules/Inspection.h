@@ -27,11 +27,16 @@ T fieldOf(engine::Component& component, std::string_view name)
 /// A bound copy of one template, whose hooks never run, and the place to report what is wrong with it.
 class Inspection {
 public:
-    /// Shows the template at `path` to `rules`. It is a fault when there is none.
+    /// Shows the template at `path` to `rules`. It is a fault when there is none, or when it does not load.
     static void run(const std::string& path, std::vector<std::string>& faults,
                     const std::function<void(Inspection&)>& rules)
     {
-        const engine::Template loaded = engine::Template::load(path);
+        engine::Template loaded;
+        try {
+            loaded = engine::Template::load(path);
+        } catch (const engine::FieldError& error) {
+            return faults.push_back(path + ".json: " + error.what());
+        }
         if (!loaded)
             return faults.push_back(path + ".json: is missing");
         loaded.check([&](engine::Object& root) {
