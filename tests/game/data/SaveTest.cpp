@@ -696,8 +696,9 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
         counted["entries taken out or brought down"] += static_cast<int>(read.stale.size());
         counted["notices"] += !told(read.stale).empty();
         // The row is named no more, so none of it is left to fall out at a later start.
-        if (update.retired != 0)
+        if (update.retired != 0) {
             EXPECT_FALSE(rowsNamedIn(mended)[update.table].contains(update.retired));
+        }
         // Mended once.
         relaunch();
         takeErrors();
