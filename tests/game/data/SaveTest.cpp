@@ -396,6 +396,7 @@ TEST_F(SaveTest, ARecordThatTheGameCouldNotHaveWrittenReplacesNothing)
         {"a negative count of fish caught", "Info", {{"/caughtFishCount", -1}}},
         {"an empty record", "Info", {{"", Json::object()}}},
         {"a member of an entry left out", "Chest", {{"/chestDatas/0/isOpened", std::nullopt}}},
+        {"a chest that gives less than nothing", "Chest", {{"/chestDatas/0/rewardCount", -1}}},
         {"a negative item count", "OptionItem", {{"/items/1/count", -1}}},
         {"no items at all", "OptionItem", {{"/items", Json::array()}}},
         {"an item twice", "OptionItem", {{"/items/1/tableId", 1}}},
