@@ -1,12 +1,18 @@
 #include "tests/play/TutorialSights.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTree.h"
+#include "game/shell/windows/GameUIManager.h"
 #include "game/ui/tutorial/Tutorial.h"
+#include "game/ui/tutorial/TutorialSteps.h"
+#include "game/ui/window/UIGameWindow.h"
+#include "game/world/aquarium/AquariumFieldMap.h"
+#include "game/world/fish/Fish.h"
 
 namespace {
 
@@ -32,6 +38,7 @@ struct Sight {
     const Object* object;
     Rect rect;
     std::size_t order;
+    bool isText = false;
 };
 
 bool isWithin(const Object* object, const Object* ancestor)
@@ -67,6 +74,37 @@ Rect bounding(const std::vector<Drawn>& drawn, const Object* within, std::size_t
                 *last = std::max(*last, it.order);
         }
     return bounds.value_or(Rect{});
+}
+
+/// What the step's words are about, as a player reads them: the gold that the tackle step asks to spend, and the first
+/// item of the shop's.
+std::vector<Sight> spokenOf(const Tutorial& step, const std::vector<Drawn>& drawn)
+{
+    std::vector<Sight> spoken;
+    const Ref<UIGameWindow> window = gameUI().getLastWindow<UIGameWindow>();
+    for (const auto& [id, path, what] : {std::tuple{eTutorial::Upgrade, "Panel/Purse", "the gold counter"},
+                                         {eTutorial::OptionItem, "BaitShelf/Name", "the first item's name"}})
+        if (step.tableId() == id)
+            if (const Ref<Object> part = window ? window->object().find(path) : nullptr)
+                if (const Rect rect = bounding(drawn, part.get()); hasArea(rect))
+                    spoken.push_back({what, part.get(), rect, 0});
+    return spoken;
+}
+
+/// In pixels, the fish of the aquarium, which are the whole of what a step there speaks of, but are no part of the UI.
+std::vector<Sight> fishInTank()
+{
+    std::vector<Sight> fish;
+    if (const Ref<AquariumFieldMap> tank = AquariumFieldMap::current())
+        for (const Ref<Fish>& it : tank->fishes())
+            if (it->object().isActive()) {
+                const Rect world = it->skeletonTransform().toWorld().bounds(it->getBounds());
+                const Camera& camera = *Camera::main();
+                fish.push_back({"the fish " + it->object().name(), &it->object(),
+                                Rect::between(camera.worldToScreen(world.min()), camera.worldToScreen(world.max())),
+                                0});
+            }
+    return fish;
 }
 
 } // namespace
@@ -110,7 +148,7 @@ std::vector<std::string> faultsInSight(Tutorial& step)
     std::vector<Sight> sights;
     for (const auto& [label, index] : labels)
         if (const Drawn& it = drawn[index]; !isHidden(it.rect, it.order))
-            sights.push_back({"the text \"" + label->plainText() + "\"", it.object, it.rect, it.order});
+            sights.push_back({"the text \"" + label->plainText() + "\"", it.object, it.rect, it.order, true});
     for (const auto& [button, order] : buttons) {
         const Object* object = &button->object();
         const auto looks = std::ranges::find_if(drawn, [&](const Drawn& it) { return it.object == object; });
@@ -148,9 +186,12 @@ std::vector<std::string> faultsInSight(Tutorial& step)
 
     const std::string& tag = step.tutorialRow().tagName;
     const Ref<Object> target = tag == "null" ? nullptr : Stage::current().findWithTag(tag);
-    const auto coversNothing = [&](const Rect& rect, const Object* piece) {
-        return std::ranges::none_of(
-            sights, [&](const Sight& sight) { return !isWithin(sight.object, piece) && shared(rect, sight.rect) > 0; });
+    const std::vector<Sight> spoken = spokenOf(step, drawn);
+    const auto coversNothing = [&](const Rect& rect, const Object* piece, const std::vector<Sight>& spokenHere) {
+        const auto covers = [&](const Sight& sight) {
+            return !isWithin(sight.object, piece) && shared(rect, sight.rect) > 0;
+        };
+        return std::ranges::none_of(sights, covers) && std::ranges::none_of(spokenHere, covers);
     };
     std::vector<std::string> faults;
     for (const auto& [name, it] : pieces) {
@@ -161,14 +202,19 @@ std::vector<std::string> faultsInSight(Tutorial& step)
         const Rect rect = bounding(drawn, piece, &last);
         if (!hasArea(rect))
             continue;
+        // What the step speaks of stays in sight like its target, whatever else the piece must cover. The fish swim
+        // about, and only the box is large enough to hide one for long.
+        std::vector<Sight> spokenHere = spoken;
+        if (piece == guide.get())
+            std::ranges::copy(fishInTank(), std::back_inserter(spokenHere));
         std::vector<std::string> covered;
         std::vector<Sight> seen = sights;
         if (piece == skip.get())
             seen.insert(seen.end(), icons.begin(), icons.end());
         for (const Sight& sight : seen) {
-            // The hand is meant to lie on what it points at.
+            // The hand is meant to lie on what it points at, but not on its words.
             if (isWithin(sight.object, piece) ||
-                (piece == hand.get() && target && isWithin(sight.object, target.get())))
+                (piece == hand.get() && target && isWithin(sight.object, target.get()) && !sight.isText))
                 continue;
             if (shared(rect, sight.rect) > 0)
                 covered.push_back(sight.order < last ? format("{0} covers {1}", name, sight.what)
@@ -181,7 +227,7 @@ std::vector<std::string> faultsInSight(Tutorial& step)
             constexpr float Margin = 14;
             for (float y = Margin; !free && y + rect.height <= screen.y - Margin; y += 8)
                 for (float x = Margin; !free && x + rect.width <= screen.x - Margin; x += 8)
-                    if (const Rect there{x, y, rect.width, rect.height}; coversNothing(there, piece))
+                    if (const Rect there{x, y, rect.width, rect.height}; coversNothing(there, piece, spokenHere))
                         free = there.min();
             if (!free)
                 covered.clear();
@@ -189,6 +235,9 @@ std::vector<std::string> faultsInSight(Tutorial& step)
                 covered.push_back(format("while it would fit at {0:.0f}, {1:.0f}", free->x, free->y));
         }
         std::ranges::move(covered, std::back_inserter(faults));
+        for (const Sight& sight : spokenHere)
+            if (shared(rect, sight.rect) > 0)
+                faults.push_back(format("{0} covers {1}, which the step speaks of", name, sight.what));
     }
 
     // A picture of the step, such as a hand that shows how to press a button, leaves the picture's own words in sight.

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/Tutorial.h"
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,8 @@
 #include "game/ui/tutorial/TutorialLayout.h"
 #include "game/ui/tutorial/TutorialManager.h"
 #include "game/ui/window/UIGameWindow.h"
+#include "game/world/aquarium/AquariumFieldMap.h"
+#include "game/world/fish/Fish.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ constexpr Vec2 Margin{20, 14};
 /// hand takes about its tip while it points up, bobbing included.
 constexpr Vec2 HandTipIn{0.3f, 0.3f};
 constexpr float HandTipMostIn = 26;
+/// Shares of that depth that the tip may take, the deepest first, where the hand would cover its target's words.
+constexpr float HandTipDepths[] = {1, 0.6f, 0.3f};
 constexpr Vec2 HandRoomMin{-34, -134}, HandRoomMax{108, 30};
 /// Where the box finds no room as it is, it takes another shape (negative: as the template has it), and then grows
 /// smaller, but never so small that its text would be drawn below this many pixels to a canvas unit. Each costs as
@@ -101,6 +106,7 @@ void Tutorial::describe(Fields& fields)
     fields("textDesc", m_textDesc);
     fields("disposeEvent", m_disposeEvent);
     fields("objSkip", m_objSkip);
+    fields("keepInSight", m_keepInSight);
     fields.handler("onEventCloseWindow", [this] { onEventCloseWindow(); });
     fields.handler("onEventOpenReserveWindow", [this] { onEventOpenReserveWindow(); });
     fields.handler("onEventActiveFishingButton", [this] { onEventActiveFishingButton(); });
@@ -241,6 +247,9 @@ void Tutorial::layOut()
     for (const char* path : {"Panel/Title", "Panel/CloseButton"})
         if (const Ref<Object> part = window ? window->object().find(path) : nullptr; part && isInSight(*part))
             obstacles.keepClear.push_back(grown(rectOf(*part->get<Widget>()), Clearance));
+    for (const std::string& path : m_keepInSight)
+        if (const Ref<Object> part = window ? window->object().find(path) : nullptr; part && isInSight(*part))
+            obstacles.keepClear.push_back(grown(drawnRectOf(*part), Clearance));
     for (const Ref<Object>& child : object().children()) {
         const Ref<Widget> widget = child->get<Widget>();
         const bool isPiece =
@@ -276,7 +285,7 @@ void Tutorial::layOut()
                    overlapOf(onScreen[panel], onScreen[at]) == onScreen[at];
         });
     };
-    std::vector<Rect> pictures;
+    std::vector<Rect> pictures, targetWords;
     for (std::size_t at = 0; at < drawn.size(); ++at) {
         const auto& [component, state] = drawn[at];
         const auto* ui = static_cast<UiComponent*>(component);
@@ -285,10 +294,17 @@ void Tutorial::layOut()
         // The target is kept clear of the box as a whole, and the hand lies on it.
         const bool isTarget =
             m_target && (&ui->object() == &m_target->object() || isWithin(ui->object(), m_target->object()));
-        if (isTarget || isWithin(ui->object(), object()) || !hasArea(onScreen[at]) || state.alpha <= 0)
+        if (isWithin(ui->object(), object()) || !hasArea(onScreen[at]) || state.alpha <= 0)
             continue;
         if (label && (label->text().empty() || label->color().a <= 0))
             continue;
+        if (isTarget) {
+            // But not on its words.
+            if (label)
+                targetWords.push_back(
+                    object().toWorld().inverse().bounds(ui->object().toWorld().bounds(label->drawnRect())));
+            continue;
+        }
         if ((!label && !image && !ui->object().get<Graphic>()) || isHidden(at))
             continue;
         const Rect rect = object().toWorld().inverse().bounds(
@@ -310,9 +326,12 @@ void Tutorial::layOut()
             obstacles.spare.push_back({rect, 1});
     }
 
+    // The fish swim about, and the box, which could hide one for long, makes way for them.
+    std::vector<Rect> fish = fishRects();
+
     std::vector<Rect> situation = {screen, target};
-    for (const Rect& rect : obstacles.keepClear)
-        situation.push_back(rect);
+    for (const std::vector<Rect>* rects : {&obstacles.keepClear, &targetWords, &fish})
+        situation.insert(situation.end(), rects->begin(), rects->end());
     for (const auto* sights : {&obstacles.avoid, &obstacles.spare})
         for (const TutorialLayout::Sight& sight : *sights)
             situation.push_back(sight.rect);
@@ -324,6 +343,8 @@ void Tutorial::layOut()
         // The hand lies on its target, which comes first.
         TutorialLayout::Obstacles forHand = obstacles;
         forHand.keepClear.erase(forHand.keepClear.begin());
+        // Its room has space to spare round the hand already.
+        std::ranges::copy(targetWords, std::back_inserter(forHand.keepClear));
         obstacles.keepClear.push_back(placeHand(target, forHand));
     }
     if (m_skip && m_skip->object().isActiveSelf()) {
@@ -337,6 +358,8 @@ void Tutorial::layOut()
         obstacles.keepClear.push_back(grown(spot->rect, Clearance));
     }
     if (m_guide) {
+        for (const Rect& rect : fish)
+            obstacles.keepClear.push_back(grown(rect, Clearance));
         Rect home = goHome(*m_guide, m_guideHome);
         const Vec2 size = m_guide->size();
         // What the box needs round its text.
@@ -377,21 +400,24 @@ Rect Tutorial::placeHand(const Rect& target, const TutorialLayout::Obstacles& ob
         float rotation;
         TutorialLayout::Spot spot;
     };
-    const Vec2 in = glm::min(target.size() * HandTipIn, Vec2(HandTipMostIn));
     const Vec2 center = target.center();
     std::vector<Side> sides;
-    const float left = target.x + in.x, right = target.max().x - in.x;
-    for (const auto& [tip, rotation] : {std::pair{Vec2(center.x, target.y + in.y), 0.f},
-                                        {Vec2(center.x, target.max().y - in.y), 180.f},
-                                        {Vec2(left, center.y), -90.f},
-                                        {Vec2(right, center.y), 90.f},
-                                        {Vec2(left, target.y + in.y), 0.f},
-                                        {Vec2(right, target.y + in.y), 0.f},
-                                        {Vec2(left, target.max().y - in.y), 180.f},
-                                        {Vec2(right, target.max().y - in.y), 180.f}}) {
-        // The hand's room, bob included, as it hangs below a tip that points up; turned to its side.
-        const Affine turn = Affine::from(tip, rotation, Vec2(1));
-        sides.push_back({tip, rotation, {turn.bounds(Rect::between(HandRoomMin, HandRoomMax))}});
+    // Nearer the edge, the hand leaves more of the target in sight, its words too, but looks less sure of it.
+    for (const float depth : HandTipDepths) {
+        const Vec2 in = glm::min(target.size() * HandTipIn, Vec2(HandTipMostIn)) * depth;
+        const float left = target.x + in.x, right = target.max().x - in.x;
+        for (const auto& [tip, rotation] : {std::pair{Vec2(center.x, target.y + in.y), 0.f},
+                                            {Vec2(center.x, target.max().y - in.y), 180.f},
+                                            {Vec2(left, center.y), -90.f},
+                                            {Vec2(right, center.y), 90.f},
+                                            {Vec2(left, target.y + in.y), 0.f},
+                                            {Vec2(right, target.y + in.y), 0.f},
+                                            {Vec2(left, target.max().y - in.y), 180.f},
+                                            {Vec2(right, target.max().y - in.y), 180.f}}) {
+            // The hand's room, bob included, as it hangs below a tip that points up; turned to its side.
+            const Affine turn = Affine::from(tip, rotation, Vec2(1));
+            sides.push_back({tip, rotation, {turn.bounds(Rect::between(HandRoomMin, HandRoomMax)), 1, 1 - depth}});
+        }
     }
     // A side with no room for the hand is taken only when none has room.
     const auto fits = [&](const Side& side) { return overlapOf(side.spot.rect, screen) == side.spot.rect; };
@@ -401,7 +427,8 @@ Rect Tutorial::placeHand(const Rect& target, const TutorialLayout::Obstacles& ob
     for (const Side& side : sides)
         spots.push_back(side.spot);
     const TutorialLayout::Spot spot = *TutorialLayout::choose(spots, obstacles);
-    const Side& side = *std::ranges::find_if(sides, [&](const Side& it) { return it.spot.rect == spot.rect; });
+    const Side& side = *std::ranges::find_if(
+        sides, [&](const Side& it) { return it.spot.rect == spot.rect && it.spot.penalty == spot.penalty; });
     m_reach->setLocalRotation(side.rotation);
     m_reach->setPosition(object().toWorld().point(side.tip));
     return spot.rect;
@@ -410,6 +437,40 @@ Rect Tutorial::placeHand(const Rect& target, const TutorialLayout::Obstacles& ob
 Rect Tutorial::rectOf(Widget& widget)
 {
     return object().toWorld().inverse().bounds(widget.worldRect());
+}
+
+Rect Tutorial::drawnRectOf(const Object& part)
+{
+    std::optional<Rect> drawn;
+    for (const Ref<Graphic>& graphic : part.getAllInChildren<Graphic>()) {
+        if (!isInSight(graphic->object()))
+            continue;
+        const Rect rect = object().toWorld().inverse().bounds(graphic->object().toWorld().bounds(graphic->drawnRect()));
+        drawn = drawn ? Rect::between(glm::min(drawn->min(), rect.min()), glm::max(drawn->max(), rect.max())) : rect;
+    }
+    return drawn.value_or(rectOf(*part.get<Widget>()));
+}
+
+std::vector<Rect> Tutorial::fishRects()
+{
+    std::vector<Rect> rects;
+    const Ref<AquariumFieldMap> tank = AquariumFieldMap::current();
+    const Ref<Camera> camera = Camera::main();
+    if (!tank || !camera)
+        return rects;
+    Canvas& canvas = *Canvas::rootOf(object());
+    const Affine toStep = object().toWorld().inverse();
+    for (const Ref<Fish>& fish : tank->fishes()) {
+        if (!fish->object().isActive())
+            continue;
+        const Rect world = fish->skeletonTransform().toWorld().bounds(fish->getBounds());
+        const auto onStep = [&](Vec2 point) {
+            return toStep.point(Vec2(canvas.screenToWorld(camera->worldToScreen(point))));
+        };
+        rects.push_back(Rect::between(glm::min(onStep(world.min()), onStep(world.max())),
+                                      glm::max(onStep(world.min()), onStep(world.max()))));
+    }
+    return rects;
 }
 
 Tutorial::Home Tutorial::homeOf(Widget& widget)

@@ -69,6 +69,10 @@ private:
     Rect placeHand(const Rect& target, const TutorialLayout::Obstacles& obstacles);
     /// In the step's own space.
     Rect rectOf(Widget& widget);
+    /// All that it and what it holds draw, in the step's own space.
+    Rect drawnRectOf(const Object& part);
+    /// The aquarium's fish as they swim now, in the step's own space; none elsewhere.
+    std::vector<Rect> fishRects();
     /// Where the template anchors a piece.
     struct Home {
         Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
@@ -90,6 +94,9 @@ private:
     Event m_disposeEvent;
     /// Optional.
     Ref<Object> m_objSkip;
+    /// Paths in the window under the step to what its words speak of, such as the gold that it asks to spend: they
+    /// stay in sight as its target does.
+    std::vector<std::string> m_keepInSight;
 
     const TutorialRow* m_tutorialRow = nullptr;
     std::function<void(Tutorial&)> m_closeCallback;
