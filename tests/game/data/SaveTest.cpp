@@ -696,7 +696,8 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
              {"the reels to the first", "Reel", firstRows(1)},
              {"the lines to the first", "FishLine", firstRows(1)},
          })
-        cases.push_back({"lowered", {name, table, edit}});
+        cases.push_back({name.starts_with("the aquarium") ? "lowered to what it holds" : "lowered below what it holds",
+                         {name, table, edit}});
     ASSERT_GT(cases.size(), 50u);
 
     std::map<std::string, int> counted;
@@ -714,9 +715,12 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
             counted["records kept but for what went"] += json != played.at(key);
         counted["entries taken out or brought down"] += static_cast<int>(read.stale.size());
         counted["notices"] += !told(read.stale).empty();
-        // The row is named no more, so none of it is left to fall out at a later start.
+        // The row is named no more, and no count is left above its most, so nothing is left to fall out later.
         if (update.retired != 0) {
             EXPECT_FALSE(rowsNamedIn(mended)[update.table].contains(update.retired));
+        }
+        if (kind == "lowered below what it holds") {
+            EXPECT_THAT(read.stale, testing::Not(testing::IsEmpty()));
         }
         // Mended once.
         relaunch();
