@@ -666,8 +666,9 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
     user().userCrew().acquire(3);
     user().userCarry().addFish({103, 104, 105});
     user().userCatalog().addFish(101);
-    user().userAquarium().getSlots(1);
-    relaunch();
+    user().userAquarium().addSlot(1);
+    // The aquarium earns while the game is closed.
+    relaunch(TimeSpan::fromHours(2));
     relaunch();
     const Records played = storedRecords();
 
@@ -692,6 +693,7 @@ TEST_F(SaveTest, EveryRowThatASaveNamesRetiredAloneAndEveryMostLoweredCostNoReco
              {"every summon's count to 0", "NormalSummon", lowered("maxConditionCount", 0)},
              {"every boat's hold to 2", "Boat", lowered("carry", 2)},
              {"the aquarium's slots to those it comes with", "AquariumSlot", firstRows(3)},
+             {"every aquarium's safe to 1 gold", "Aquarium", lowered("maxSafeGold", 1)},
              {"the rods to the first", "Rod", firstRows(1)},
              {"the reels to the first", "Reel", firstRows(1)},
              {"the lines to the first", "FishLine", firstRows(1)},
