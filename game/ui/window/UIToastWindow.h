@@ -8,7 +8,8 @@ struct UIToastWindowCreateData : UIGameWindowCreateData {
     float closeDelay = 1;
 };
 
-/// A short notice that closes by itself, or sooner at a touch. Its close callback runs once it has gone.
+/// A short notice that closes by itself, or sooner at a touch. Its close callback runs once it has gone. Over another
+/// window it keeps off that window's words, which come back while it fades out.
 class UIToastWindow : public UIGameWindow {
 public:
     void describe(Fields& fields) override;
@@ -21,12 +22,19 @@ protected:
     void whenCreated() override;
     void whenEnabled() override;
     void onFadeOpenDone() override;
+    void eachLateFrame() override;
 
     Ref<Label> m_desc;
 
 private:
     Routine coCloseLater();
+    /// Moves the panel up or down from its place to the nearest spot that covers none of the words of the window
+    /// below, or the fewest.
+    void keepOffWordsBelow();
 
     float m_closeDelay = 1;
     Action m_closeCallback;
+    std::optional<Vec2> m_home;
+    /// What the panel was last placed beside: the words below, the screen and its own size.
+    std::vector<Rect> m_sightsBelow;
 };
