@@ -497,6 +497,14 @@ void retire(Json& rows, int id)
     rows.erase(rowIn(rows, id));
 }
 
+/// An aquarium like the first, as a later version might add it.
+void addSecondAquarium(Json& rows)
+{
+    Json second = rows[0];
+    second["id"] = 2;
+    rows.push_back(second);
+}
+
 /// Edits the record under `key` as JSON.
 void editRecord(Records& records, const std::string& key, const std::function<void(Json&)>& edit)
 {
@@ -618,6 +626,21 @@ TEST_F(SaveTest, WhatALaterVersionRetiresLeavesTheRestOfEveryRecord)
             });
         }
     }
+}
+
+/// An aquarium that a later version adds is in no earlier save: it comes with its own slots, and the aquarium record
+/// stays one that the game could have written.
+TEST_F(SaveTest, AnAquariumThatALaterVersionAddsComesWithItsOwnSlots)
+{
+    user().userAquarium().addFish(1, 101);
+    changeTable("Aquarium", addSecondAquarium);
+    relaunch();
+    EXPECT_EQ(user().userAquarium().getSlotCount(2), 3);
+    user().userAquarium().addFish(2, 102);
+    relaunch();
+    EXPECT_TRUE(lastLoad().isWhole());
+    EXPECT_EQ(user().userAquarium().getFishcount(1), 1);
+    EXPECT_EQ(user().userAquarium().getFishcount(2), 1);
 }
 
 /// The rows of each table that the records name, found by the members that name them.
