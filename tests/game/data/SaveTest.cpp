@@ -11,6 +11,8 @@
 #include "klib/core/data/Base64.h"
 #include "tests/game/support/UserTest.h"
 
+#include <span>
+
 namespace {
 
 using Records = std::map<std::string, std::string>;
@@ -894,6 +896,108 @@ TEST_F(SaveTest, AMemberThatALaterVersionAddsReadsAsItsDefaultInEarlierSaves)
         EXPECT_EQ(DataSerializer().readData<LaterInfoData>(key), DataSerializer::Outcome::Reset);
         EXPECT_TRUE(takeError("isActiveSubtitles: is missing"));
     }
+}
+
+/// Hands each of the classes to `visit`, in a std::type_identity.
+template <class... T>
+void forEachOf(const auto& visit)
+{
+    (visit(std::type_identity<T>()), ...);
+}
+
+/// Hands the holder class of each kind of record to `visit`.
+void forEachRecordKind(const auto& visit)
+{
+    forEachOf<UserInfoData, UserCurrencyData, UserOptionItemData, UserChestData, UserCrewData, UserBoatData,
+              UserCarryData, UserQuestData, UserRodData, UserReelData, UserFishLineData, UserAquariumData,
+              UserCatalogData, UserMapData, UserDailyReserveData, UserTutorialData, UserShopFreeGoldData,
+              UserSummonData, UserContinuousLoginBaitData, UserStatusData, UserEventMapData, UserBossQuestData>(visit);
+}
+
+/// The members of `json` and of the records within it, each as the names that lead to it through objects and lists.
+void collectMembers(const Json& json, const std::vector<std::string>& at, std::set<std::vector<std::string>>& members)
+{
+    if (json.is_array())
+        for (const Json& element : json)
+            collectMembers(element, at, members);
+    if (json.is_object())
+        for (const auto& [name, value] : json.items()) {
+            std::vector<std::string> member = at;
+            member.push_back(name);
+            members.insert(member);
+            collectMembers(value, member, members);
+        }
+}
+
+/// Takes the member that `path` leads to out of `json`, and out of every element of the lists on the way.
+void removeMember(Json& json, std::span<const std::string> path)
+{
+    if (json.is_array())
+        for (Json& element : json)
+            removeMember(element, path);
+    if (!json.is_object() || !json.contains(path.front()))
+        return;
+    if (path.size() == 1)
+        json.erase(path.front());
+    else
+        removeMember(json[path.front()], path.subspan(1));
+}
+
+/// Whether `json` reads as a record of holder class T that version `version` of the save format wrote.
+template <class T>
+bool readsAs(const Json& json, int version)
+{
+    try {
+        readJson(json.dump(), UnknownMembers::Ignore, [&](const Reader& root) {
+            typename T::Data record;
+            readValue(root.savedBy(version), record);
+        });
+        return true;
+    } catch (const FieldError&) {
+        return false;
+    }
+}
+
+/// The members of `record`, a record of holder class T, that a version of the save format above this game's adds: a
+/// save of this version may lack them, yet some version may not.
+template <class T>
+std::vector<std::string> addedAboveThisVersion(std::type_identity<T>, const Json& record)
+{
+    std::set<std::vector<std::string>> members;
+    collectMembers(record, {}, members);
+    std::vector<std::string> added;
+    for (const std::vector<std::string>& member : members) {
+        Json lacking = record;
+        removeMember(lacking, member);
+        if (readsAs<T>(lacking, SaveFormatVersion) && !readsAs<T>(lacking, std::numeric_limits<int>::max() - 1)) {
+            std::string path;
+            for (const std::string& name : member)
+                path += (path.empty() ? "" : ".") + name;
+            added.push_back(path);
+        }
+    }
+    return added;
+}
+
+/// No member of a record says that a version of the save format above the one that this game writes added it: this
+/// version writes the member already, a save of this version that lacks it would pass for whole, and the version that
+/// the member names could not tell this version's saves from those before the member. Each record is probed member by
+/// member as a rich save holds it, lacking that member alone, with the reader that the game's loads use.
+TEST_F(SaveTest, NoMemberIsAddedByAVersionAboveTheOneThatTheGameWrites)
+{
+    play();
+    const Records played = state();
+    EXPECT_THAT(addedAboveThisVersion(std::type_identity<LaterInfoData>(),
+                                      Json::parse(R"({"isActiveBgm":false,"isActiveSubtitles":true})")),
+                testing::ElementsAre("isActiveSubtitles"));
+    std::set<std::string> probed;
+    forEachRecordKind([&]<class T>(std::type_identity<T> kind) {
+        const char* key = nameOf(T::Key);
+        probed.insert(key);
+        EXPECT_THAT(addedAboveThisVersion(kind, Json::parse(played.at(key))), testing::IsEmpty())
+            << "The record " << key << " has members that a version above " << SaveFormatVersion << " adds";
+    });
+    EXPECT_EQ(probed.size(), UserDataKeyCount);
 }
 
 /// A save that a newer version of the game wrote is read as far as this version knows its records, and told once;
