@@ -293,10 +293,12 @@ void UserAquarium::setDefaults()
 void UserAquarium::load(const Data& data)
 {
     m_uidPool.fill(PoolSize);
+    // An aquarium that the record lacks, such as one that a later version adds, keeps its own slots.
     for (auto& [tableId, aquarium] : m_aquariums) {
         scheduler().RemoveScheduleWork(eScheduler::AdsAquariumFeed, tableId);
+        const AquariumRow& row = rowOf<AquariumRow>(tableId);
         for (auto& [id, slot] : aquarium.slots)
-            removeWorks(std::exchange(slot, {}).uid);
+            removeWorks(std::exchange(slot, {.isAquired = row.containDefaultSlotId(id)}).uid);
     }
     std::vector<int> unplaced;
     for (auto& [tableId, aquarium] : m_aquariums) {

@@ -11,6 +11,8 @@
 #include "klib/core/data/Base64.h"
 #include "tests/game/support/UserTest.h"
 
+#include <span>
+
 namespace {
 
 using Records = std::map<std::string, std::string>;
@@ -35,6 +37,8 @@ std::string lackedMember(const Json& given, const Json& written, const std::stri
     }
     return {};
 }
+
+struct Update;
 
 class SaveTest : public UserTest {
 protected:
@@ -92,6 +96,11 @@ protected:
         u.userEventMap().saveData();
         u.userBossQuest().setHuntedByFish(120);
     }
+
+    /// Starts `played`, a save of the game's own, with the tables as `update` leaves them; `blob` is a cloud save of
+    /// it, and `earlierTables` puts back the tables that it was made with.
+    void expectUpdate(const Update& update, const Records& played, const std::string& blob,
+                      const Action& earlierTables = {});
 };
 
 class SmallSaveTest : public SaveTest {
@@ -485,6 +494,8 @@ struct Update {
     std::vector<std::pair<eStale, int>> told;
     /// The row that it retires, if it is one.
     int retired = 0;
+    /// The record, and where in it and why the log says that something went, when it matters which entry that was.
+    std::string why;
 };
 
 Json::iterator rowIn(Json& rows, int id)
@@ -495,6 +506,14 @@ Json::iterator rowIn(Json& rows, int id)
 void retire(Json& rows, int id)
 {
     rows.erase(rowIn(rows, id));
+}
+
+/// An aquarium like the first, as a later version might add it.
+void addSecondAquarium(Json& rows)
+{
+    Json second = rows[0];
+    second["id"] = 2;
+    rows.push_back(second);
 }
 
 /// Edits the record under `key` as JSON.
@@ -511,7 +530,10 @@ std::string noticeOf(const std::vector<std::pair<eStale, int>>& told)
     const std::map<eStale, eString> lines{
         {eStale::HoldFish, eString::StaleHoldFish}, {eStale::AquariumFish, eString::StaleAquariumFish},
         {eStale::BookFish, eString::StaleBookFish}, {eStale::Crew, eString::StaleCrew},
-        {eStale::Seas, eString::StaleSeas},         {eStale::Items, eString::StaleItems}};
+        {eStale::Seas, eString::StaleSeas},         {eStale::Items, eString::StaleItems},
+        {eStale::QuestFish, eString::StaleQuests}};
+    if (told.empty())
+        return {};
     std::string text;
     for (const auto& [what, count] : told)
         text += (text.empty() ? "" : ", ") + StringHelper::get(lines.at(what), count);
@@ -527,11 +549,63 @@ std::vector<std::pair<eStale, int>> told(const std::vector<StaleEntry>& stale)
     return {counts.begin(), counts.end()};
 }
 
+/// What a later version retires goes from the save alone (a first day's, which has no backup yet) and from the save
+/// with its backup beside it, which holds the same; and so it does from a cloud save made before the update. The mend
+/// is stored at once, so the next start reads the save as its own, and the player is told once what went.
+void SaveTest::expectUpdate(const Update& update, const Records& played, const std::string& blob,
+                            const Action& earlierTables)
+{
+    for (const bool hasBackup : {true, false}) {
+        SCOPED_TRACE(update.name + (hasBackup ? ", with the backup" : ", the save alone"));
+        Records expected = played;
+        update.expected(expected);
+        ASSERT_NE(expected, played);
+
+        changeTable(update.table, update.edit);
+        relaunch({}, [&] {
+            if (!hasBackup)
+                std::filesystem::remove(dataDir() / "preferences.backup.sqlite");
+        });
+        EXPECT_TRUE(lastLoad().isWhole());
+        EXPECT_EQ(told(lastLoad().stale), update.told);
+        EXPECT_TRUE(logged("The saved record " + update.why)) << update.why;
+        EXPECT_TRUE(logged("; taken out"));
+        EXPECT_EQ(storedRecords(), expected);
+        DamagedSaveNotice::remember(app().preferences(), lastLoad());
+        EXPECT_EQ(DamagedSaveNotice::text(), noticeOf(update.told));
+
+        // Mended once: the next start reads it whole.
+        relaunch();
+        EXPECT_TRUE(lastLoad().isWhole());
+        EXPECT_THAT(lastLoad().stale, testing::IsEmpty());
+        EXPECT_EQ(storedRecords(), expected);
+
+        // A cloud save made before the update loses the same, and replaces every record, as the components take it.
+        for (const auto& [key, json] : played)
+            storeJson(key, json);
+        scheduler().Dispose();
+        UserDataSerializer cloud;
+        const CloudLoad load = cloud.setParseCloudDataFromString(blob);
+        EXPECT_TRUE(load);
+        EXPECT_THAT(load.kept, testing::IsEmpty());
+        EXPECT_EQ(told(load.stale), update.told);
+        EXPECT_TRUE(logged("The cloud save's record " + update.why)) << update.why;
+        user().deserialize(cloud, true);
+        EXPECT_EQ(storedRecords(), expected);
+
+        restoreTables();
+        relaunch({}, [&] {
+            invokeIfSet(earlierTables);
+            for (const auto& [key, json] : played)
+                storeJson(key, json);
+            app().preferences().remove(DamagedSaveNotice::StaleKey);
+        });
+    }
+}
+
 /// A save whose records are the game's own, with the tables as a later version leaves them: what the save holds of a
 /// retired row goes, entry by entry, and a count comes down to its row's new most, while the rest of every record
-/// stays. So it is with the save alone (a first day's, which has no backup yet) and with its backup beside it, which
-/// holds the same; and so it is with a cloud save made before the update. The mend is stored at once, so the next
-/// start reads the save as its own, and the player is told once what went.
+/// stays.
 TEST_F(SaveTest, WhatALaterVersionRetiresLeavesTheRestOfEveryRecord)
 {
     play();
@@ -575,49 +649,95 @@ TEST_F(SaveTest, WhatALaterVersionRetiresLeavesTheRestOfEveryRecord)
          [](Records& records) { records["Map"] = R"({"mapDatas":[{"tableId":1,"isEntry":true}],"curMapId":1})"; },
          {{eStale::Seas, 1}}},
     };
-    for (const Update& update : updates) {
-        for (const bool hasBackup : {true, false}) {
-            SCOPED_TRACE(update.name + (hasBackup ? ", with the backup" : ", the save alone"));
-            Records expected = played;
-            update.expected(expected);
-            ASSERT_NE(expected, played);
+    for (const Update& update : updates)
+        expectUpdate(update, played, blob);
+}
 
-            changeTable(update.table, update.edit);
-            relaunch({}, [&] {
-                if (!hasBackup)
-                    std::filesystem::remove(dataDir() / "preferences.backup.sqlite");
-            });
-            EXPECT_TRUE(lastLoad().isWhole());
-            EXPECT_EQ(told(lastLoad().stale), update.told);
-            EXPECT_TRUE(logged("; taken out"));
-            EXPECT_EQ(storedRecords(), expected);
-            DamagedSaveNotice::remember(app().preferences(), lastLoad());
-            EXPECT_EQ(DamagedSaveNotice::text(), noticeOf(update.told));
+/// An aquarium that a later version adds is in no earlier save: it comes with its own slots, and the aquarium record
+/// stays one that the game could have written.
+TEST_F(SaveTest, AnAquariumThatALaterVersionAddsComesWithItsOwnSlots)
+{
+    user().userAquarium().addFish(1, 101);
+    changeTable("Aquarium", addSecondAquarium);
+    relaunch();
+    EXPECT_EQ(user().userAquarium().getSlotCount(2), 3);
+    user().userAquarium().addFish(2, 102);
+    relaunch();
+    EXPECT_TRUE(lastLoad().isWhole());
+    EXPECT_EQ(user().userAquarium().getFishcount(1), 1);
+    EXPECT_EQ(user().userAquarium().getFishcount(2), 1);
+}
 
-            // Mended once: the next start reads it whole.
-            relaunch();
-            EXPECT_TRUE(lastLoad().isWhole());
-            EXPECT_THAT(lastLoad().stale, testing::IsEmpty());
-            EXPECT_EQ(storedRecords(), expected);
+/// What only the tables of an earlier version let a save hold: a second aquarium, and a quest that asked for one fish
+/// twice and had it delivered twice. When a later version retires that aquarium, its fish move to the first, and those
+/// that find no slot there to the hold; nothing is lost, so nothing is told. A quest that is gone goes with the fish
+/// delivered to it, and its slot draws a new one. A quest that asks for fewer fish keeps no more delivered than it asks
+/// for.
+TEST_F(SaveTest, WhatOnlyAnEarlierVersionsTablesHeldGoesAsTheyAreRetired)
+{
+    const auto earlierTables = [this] {
+        changeTable("Aquarium", addSecondAquarium);
+        changeTable("Quest", [](Json& rows) { (*rowIn(rows, 1))["fishIds"] = {101, 101, 102}; });
+    };
+    earlierTables();
+    relaunch();
+    for (const auto& [aquarium, fish] : {std::pair{1, 101}, {1, 102}, {2, 103}, {2, 104}})
+        user().userAquarium().addFish(aquarium, fish);
+    // Where another quest of the slot is to be had.
+    user().userMap().acquire(2);
+    // This version delivers a fish once, however often the quest asks for it.
+    relaunch({}, [&] {
+        storeJson("Quest", R"({"quests":[{"tableId":1,"questSlot":0,"completeFishIds":[101,101]},)"
+                           R"({"tableId":2,"questSlot":1,"completeFishIds":[106]}]})");
+    });
+    relaunch();
+    const Records played = storedRecords();
+    ASSERT_EQ(Json::parse(played.at("Aquarium"))["aquariumDatas"].size(), 2u);
+    ASSERT_EQ(Json::parse(played.at("Quest"))["quests"][0]["completeFishIds"], Json({101, 101}));
+    UserDataSerializer own;
+    own.readAllData();
+    const std::string blob = own.getParseCloudDataToString();
 
-            // A cloud save made before the update loses the same, and replaces every record.
-            for (const auto& [key, json] : played)
-                storeJson(key, json);
-            scheduler().Dispose();
-            const CloudLoad load = UserDataSerializer().setParseCloudDataFromString(blob);
-            EXPECT_TRUE(load);
-            EXPECT_THAT(load.kept, testing::IsEmpty());
-            EXPECT_EQ(told(load.stale), update.told);
-            EXPECT_EQ(storedRecords(), expected);
-
-            restoreTables();
-            relaunch({}, [&] {
-                for (const auto& [key, json] : played)
-                    storeJson(key, json);
-                app().preferences().remove(DamagedSaveNotice::StaleKey);
-            });
-        }
-    }
+    const std::vector<Update> updates{
+        {.name = "the second aquarium retired",
+         .table = "Aquarium",
+         .edit = [](Json& rows) { retire(rows, 2); },
+         .expected =
+             [](Records& records) {
+                 editRecord(records, "Aquarium", [](Json& record) {
+                     Json& aquariums = record["aquariumDatas"];
+                     aquariums[0]["fishDatas"].push_back({{"fishId", 103},
+                                                          {"fishEndStartSchedulerTime", ""},
+                                                          {"fishCollectFinalSchedulerTime", ""},
+                                                          {"aquariumPos", nullptr}});
+                     aquariums.erase(1);
+                 });
+                 records["Carry"] = R"({"carryDatas":[104]})";
+             },
+         .why = "Aquarium: aquariumDatas[1]: AquariumRow 2 is no longer in the game"},
+        {.name = "a quest retired with a fish delivered to it",
+         .table = "Quest",
+         .edit = [](Json& rows) { retire(rows, 2); },
+         .expected =
+             [](Records& records) {
+                 editRecord(records, "Quest", [](Json& record) {
+                     record["quests"][1] = {{"tableId", 4}, {"questSlot", 1}, {"completeFishIds", Json::array()}};
+                 });
+             },
+         .told = {{eStale::QuestFish, 1}},
+         .why = "Quest: quests[1]: QuestRow 2 is no longer in the game"},
+        {.name = "a quest that asked for a fish twice asks for it once",
+         .table = "Quest",
+         .edit = [](Json& rows) { (*rowIn(rows, 1))["fishIds"] = {101}; },
+         .expected =
+             [](Records& records) {
+                 editRecord(records, "Quest", [](Json& record) { record["quests"][0]["completeFishIds"] = {101}; });
+             },
+         .told = {{eStale::QuestFish, 1}},
+         .why = "Quest: quests[0].completeFishIds: more than the quest's 1 fish"},
+    };
+    for (const Update& update : updates)
+        expectUpdate(update, played, blob, earlierTables);
 }
 
 /// The rows of each table that the records name, found by the members that name them.
@@ -776,6 +896,108 @@ TEST_F(SaveTest, AMemberThatALaterVersionAddsReadsAsItsDefaultInEarlierSaves)
         EXPECT_EQ(DataSerializer().readData<LaterInfoData>(key), DataSerializer::Outcome::Reset);
         EXPECT_TRUE(takeError("isActiveSubtitles: is missing"));
     }
+}
+
+/// Hands each of the classes to `visit`, in a std::type_identity.
+template <class... T>
+void forEachOf(const auto& visit)
+{
+    (visit(std::type_identity<T>()), ...);
+}
+
+/// Hands the holder class of each kind of record to `visit`.
+void forEachRecordKind(const auto& visit)
+{
+    forEachOf<UserInfoData, UserCurrencyData, UserOptionItemData, UserChestData, UserCrewData, UserBoatData,
+              UserCarryData, UserQuestData, UserRodData, UserReelData, UserFishLineData, UserAquariumData,
+              UserCatalogData, UserMapData, UserDailyReserveData, UserTutorialData, UserShopFreeGoldData,
+              UserSummonData, UserContinuousLoginBaitData, UserStatusData, UserEventMapData, UserBossQuestData>(visit);
+}
+
+/// The members of `json` and of the records within it, each as the names that lead to it through objects and lists.
+void collectMembers(const Json& json, const std::vector<std::string>& at, std::set<std::vector<std::string>>& members)
+{
+    if (json.is_array())
+        for (const Json& element : json)
+            collectMembers(element, at, members);
+    if (json.is_object())
+        for (const auto& [name, value] : json.items()) {
+            std::vector<std::string> member = at;
+            member.push_back(name);
+            members.insert(member);
+            collectMembers(value, member, members);
+        }
+}
+
+/// Takes the member that `path` leads to out of `json`, and out of every element of the lists on the way.
+void removeMember(Json& json, std::span<const std::string> path)
+{
+    if (json.is_array())
+        for (Json& element : json)
+            removeMember(element, path);
+    if (!json.is_object() || !json.contains(path.front()))
+        return;
+    if (path.size() == 1)
+        json.erase(path.front());
+    else
+        removeMember(json[path.front()], path.subspan(1));
+}
+
+/// Whether `json` reads as a record of holder class T that version `version` of the save format wrote.
+template <class T>
+bool readsAs(const Json& json, int version)
+{
+    try {
+        readJson(json.dump(), UnknownMembers::Ignore, [&](const Reader& root) {
+            typename T::Data record;
+            readValue(root.savedBy(version), record);
+        });
+        return true;
+    } catch (const FieldError&) {
+        return false;
+    }
+}
+
+/// The members of `record`, a record of holder class T, that a version of the save format above this game's adds: a
+/// save of this version may lack them, yet some version may not.
+template <class T>
+std::vector<std::string> addedAboveThisVersion(std::type_identity<T>, const Json& record)
+{
+    std::set<std::vector<std::string>> members;
+    collectMembers(record, {}, members);
+    std::vector<std::string> added;
+    for (const std::vector<std::string>& member : members) {
+        Json lacking = record;
+        removeMember(lacking, member);
+        if (readsAs<T>(lacking, SaveFormatVersion) && !readsAs<T>(lacking, std::numeric_limits<int>::max() - 1)) {
+            std::string path;
+            for (const std::string& name : member)
+                path += (path.empty() ? "" : ".") + name;
+            added.push_back(path);
+        }
+    }
+    return added;
+}
+
+/// No member of a record says that a version of the save format above the one that this game writes added it: this
+/// version writes the member already, a save of this version that lacks it would pass for whole, and the version that
+/// the member names could not tell this version's saves from those before the member. Each record is probed member by
+/// member as a rich save holds it, lacking that member alone, with the reader that the game's loads use.
+TEST_F(SaveTest, NoMemberIsAddedByAVersionAboveTheOneThatTheGameWrites)
+{
+    play();
+    const Records played = state();
+    EXPECT_THAT(addedAboveThisVersion(std::type_identity<LaterInfoData>(),
+                                      Json::parse(R"({"isActiveBgm":false,"isActiveSubtitles":true})")),
+                testing::ElementsAre("isActiveSubtitles"));
+    std::set<std::string> probed;
+    forEachRecordKind([&]<class T>(std::type_identity<T> kind) {
+        const char* key = nameOf(T::Key);
+        probed.insert(key);
+        EXPECT_THAT(addedAboveThisVersion(kind, Json::parse(played.at(key))), testing::IsEmpty())
+            << "The record " << key << " has members that a version above " << SaveFormatVersion << " adds";
+    });
+    EXPECT_EQ(probed.size(), UserDataKeyCount);
 }
 
 /// A save that a newer version of the game wrote is read as far as this version knows its records, and told once;
