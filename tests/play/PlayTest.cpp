@@ -1,5 +1,9 @@
 #include "tests/play/PlayTest.h"
 
+#include "engine/system/Format.h"
+#include "game/shell/text/LanguageHelper.h"
+#include "tools/drive/Tour.h"
+
 #include <cstdlib>
 
 using namespace engine;
@@ -83,4 +87,26 @@ std::string PlayTest::describeScreen()
            state.fishingState.value_or("none") + ", time scale " + testing::PrintToString(state.timeScale) +
            "\nWindows " + testing::PrintToString(state.windows) + "\nControls " + testing::PrintToString(controls) +
            "\nTexts " + testing::PrintToString(game().texts());
+}
+
+void ScreenPlayTest::SetUp()
+{
+    if (GetParam().language == eLanguage::En)
+        return;
+    gallery::setDeviceLanguage(GetParam().language);
+    game().restart();
+}
+
+std::vector<Screen> screensOf(std::initializer_list<eLanguage> languages, std::initializer_list<Vec2> sizes)
+{
+    std::vector<Screen> screens;
+    for (const eLanguage language : languages)
+        for (const Vec2 size : sizes)
+            screens.push_back({size, language});
+    return screens;
+}
+
+std::string screenName(const testing::TestParamInfo<Screen>& info)
+{
+    return format("{0}_{1}x{2}", nameOf(info.param.language), info.param.size.x, info.param.size.y);
 }

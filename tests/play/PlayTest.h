@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/text/Languages.h"
 #include "tests/support/EngineTest.h"
 #include "tools/drive/Driver.h"
 
@@ -32,3 +33,21 @@ private:
     TempFolder m_dataDir;
     std::unique_ptr<Driver> m_game;
 };
+
+/// A screen, and the language that the device is set to.
+struct Screen {
+    engine::Vec2 size;
+    eLanguage language;
+};
+
+/// The whole game on the screen of the test's parameter, in its language.
+class ScreenPlayTest : public PlayTest, public testing::WithParamInterface<Screen> {
+protected:
+    ScreenPlayTest() : PlayTest({.size = GetParam().size}) {}
+    void SetUp() override;
+};
+
+/// Each of the sizes in each of the languages.
+std::vector<Screen> screensOf(std::initializer_list<eLanguage> languages, std::initializer_list<engine::Vec2> sizes);
+/// As "Jp_1280x720".
+std::string screenName(const testing::TestParamInfo<Screen>& info);

@@ -3,13 +3,11 @@
 #include "engine/ui/UiTree.h"
 #include "game/data/tables/GearTables.h"
 #include "game/shell/resources/GameTableManager.h"
-#include "game/shell/text/LanguageHelper.h"
 #include "game/shell/text/StringHelper.h"
 #include "game/shell/windows/GameUIManager.h"
 #include "game/ui/window/UIToastWindow.h"
 #include "tests/play/PlayTest.h"
 #include "tools/drive/Gallery.h"
-#include "tools/drive/Tour.h"
 
 #include <set>
 
@@ -17,29 +15,14 @@ namespace {
 
 using gallery::Exhibit;
 
-struct Screen {
-    Vec2 size;
-    eLanguage language;
-};
-
 std::string describe(const Rect& rect)
 {
     return format("{0:.0f}, {1:.0f} to {2:.0f}, {3:.0f}", rect.x, rect.y, rect.max().x, rect.max().y);
 }
 
 /// A toast over each window of the game, on screens from 4:3 to 21:9, in a language of short words and one of long.
-class ToastTest : public PlayTest, public testing::WithParamInterface<Screen> {
+class ToastTest : public ScreenPlayTest {
 protected:
-    ToastTest() : PlayTest({.size = GetParam().size}) {}
-
-    void SetUp() override
-    {
-        if (GetParam().language == eLanguage::En)
-            return;
-        gallery::setDeviceLanguage(GetParam().language);
-        game().restart();
-    }
-
     /// In pixels: the toast's panel, and each text of the window below it that a player can read.
     struct Sights {
         Rect panel;
@@ -109,17 +92,9 @@ TEST_P(ToastTest, OverEveryWindowAToastCoversNoneOfItsWordsAndStaysOnTheScreen)
     }
 }
 
-std::vector<Screen> screens()
-{
-    std::vector<Screen> screens;
-    for (const eLanguage language : {eLanguage::En, eLanguage::De})
-        for (const Vec2 size : {Vec2(800, 600), Vec2(1280, 720), Vec2(2560, 1080)})
-            screens.push_back({size, language});
-    return screens;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screen, ToastTest, testing::ValuesIn(screens()), [](const auto& info) {
-    return format("{0}_{1}x{2}", nameOf(info.param.language), info.param.size.x, info.param.size.y);
-});
+INSTANTIATE_TEST_SUITE_P(Screen, ToastTest,
+                         testing::ValuesIn(screensOf({eLanguage::En, eLanguage::De},
+                                                     {Vec2(800, 600), Vec2(1280, 720), Vec2(2560, 1080)})),
+                         screenName);
 
 } // namespace

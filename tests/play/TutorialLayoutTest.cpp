@@ -11,25 +11,9 @@
 
 namespace {
 
-struct Screen {
-    Vec2 size;
-    eLanguage language;
-};
-
 /// Every step over the screen that it comes on, on screens from 4:3 to 21:9, in languages of long words, of tall
 /// letters and of no spaces.
-class TutorialLayoutTest : public PlayTest, public testing::WithParamInterface<Screen> {
-protected:
-    TutorialLayoutTest() : PlayTest({.size = GetParam().size}) {}
-
-    void SetUp() override
-    {
-        if (GetParam().language == eLanguage::En)
-            return;
-        gallery::setDeviceLanguage(GetParam().language);
-        game().restart();
-    }
-};
+using TutorialLayoutTest = ScreenPlayTest;
 
 // A player reads all that is on the screen, the HUD under a window too, and follows the hand to its tip.
 TEST_P(TutorialLayoutTest, TheBoxTheHandAndSkipLeaveEveryTextAndControlInSightAndTheHandPointsAtItsTarget)
@@ -46,17 +30,9 @@ TEST_P(TutorialLayoutTest, TheBoxTheHandAndSkipLeaveEveryTextAndControlInSightAn
     EXPECT_EQ(seen, std::set<int>(ids.begin(), ids.end()));
 }
 
-std::vector<Screen> screens()
-{
-    std::vector<Screen> screens;
-    for (const eLanguage language : {eLanguage::En, eLanguage::Jp, eLanguage::Th})
-        for (const Vec2 size : {Vec2(800, 600), Vec2(1280, 720), Vec2(2560, 1080)})
-            screens.push_back({size, language});
-    return screens;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screen, TutorialLayoutTest, testing::ValuesIn(screens()), [](const auto& info) {
-    return format("{0}_{1}x{2}", nameOf(info.param.language), info.param.size.x, info.param.size.y);
-});
+INSTANTIATE_TEST_SUITE_P(Screen, TutorialLayoutTest,
+                         testing::ValuesIn(screensOf({eLanguage::En, eLanguage::Jp, eLanguage::Th},
+                                                     {Vec2(800, 600), Vec2(1280, 720), Vec2(2560, 1080)})),
+                         screenName);
 
 } // namespace
