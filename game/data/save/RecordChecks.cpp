@@ -505,23 +505,32 @@ void mendStale<UserFishLineData>(GearData& record, std::vector<StaleEntry>& take
 template <>
 void mendStale<UserAquariumData>(UserAquariumData::Data& record, std::vector<StaleEntry>& taken)
 {
-    // The fish of an aquarium that is gone move to the first, which sends those that find no slot to the hold.
+    // The fish of an aquarium that is gone move to the first, which sends those that find no slot to the hold, and
+    // the gold in its safe goes to the first's safe, as far as that holds.
     Mend mend(eUserDataKey::Aquarium, taken);
     using AquariumData = UserAquariumData::AquariumData;
     std::vector<UserAquariumData::AquariumFishData> homeless;
+    std::int64_t homelessGold = 0;
     mend.drop("aquariumDatas", record.aquariumDatas, eStale::Unseen, [&](const AquariumData& aquarium) {
         std::string why = gone<AquariumRow>(aquarium.tableId);
-        if (!why.empty())
+        if (!why.empty()) {
             for (auto fish : aquarium.fishDatas)
                 homeless.push_back({.fishId = fish.fishId});
+            homelessGold += aquarium.safeGold;
+        }
         return why;
     });
     const auto first = std::ranges::find(record.aquariumDatas, 1, &AquariumData::tableId);
-    if (first != record.aquariumDatas.end())
+    if (first != record.aquariumDatas.end()) {
         first->fishDatas.insert(first->fishDatas.end(), homeless.begin(), homeless.end());
-    else if (!homeless.empty())
-        mend.note(eStale::AquariumFish, static_cast<int>(homeless.size()),
-                  "no aquarium is left for the fish of those that are gone");
+        first->safeGold += homelessGold;
+    } else {
+        if (!homeless.empty())
+            mend.note(eStale::AquariumFish, static_cast<int>(homeless.size()),
+                      "no aquarium is left for the fish of those that are gone");
+        if (homelessGold > 0)
+            mend.note(eStale::Progress, 1, "no aquarium is left for the gold in the safes of those that are gone");
+    }
 
     const int slots = tableOf<AquariumSlotTable>().rowCount();
     for (size_t i = 0; i < record.aquariumDatas.size(); ++i) {

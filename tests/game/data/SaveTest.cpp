@@ -670,7 +670,8 @@ TEST_F(SaveTest, AnAquariumThatALaterVersionAddsComesWithItsOwnSlots)
 
 /// What only the tables of an earlier version let a save hold: a second aquarium, and a quest that asked for one fish
 /// twice and had it delivered twice. When a later version retires that aquarium, its fish move to the first, and those
-/// that find no slot there to the hold; nothing is lost, so nothing is told. A quest that is gone goes with the fish
+/// that find no slot there to the hold, and the gold in its safe to the first's safe; nothing is lost, so nothing is
+/// told. A quest that is gone goes with the fish
 /// delivered to it, and its slot draws a new one. A quest that asks for fewer fish keeps no more delivered than it asks
 /// for.
 TEST_F(SaveTest, WhatOnlyAnEarlierVersionsTablesHeldGoesAsTheyAreRetired)
@@ -683,6 +684,8 @@ TEST_F(SaveTest, WhatOnlyAnEarlierVersionsTablesHeldGoesAsTheyAreRetired)
     relaunch();
     for (const auto& [aquarium, fish] : {std::pair{1, 101}, {1, 102}, {2, 103}, {2, 104}})
         user().userAquarium().addFish(aquarium, fish);
+    user().userAquarium().increaseSafeGold(1, 30);
+    user().userAquarium().increaseSafeGold(2, 50);
     // Where another quest of the slot is to be had.
     user().userMap().acquire(2);
     // This version delivers a fish once, however often the quest asks for it.
@@ -693,6 +696,7 @@ TEST_F(SaveTest, WhatOnlyAnEarlierVersionsTablesHeldGoesAsTheyAreRetired)
     relaunch();
     const Records played = storedRecords();
     ASSERT_EQ(Json::parse(played.at("Aquarium"))["aquariumDatas"].size(), 2u);
+    ASSERT_EQ(Json::parse(played.at("Aquarium"))["aquariumDatas"][1]["safeGold"], 50);
     ASSERT_EQ(Json::parse(played.at("Quest"))["quests"][0]["completeFishIds"], Json({101, 101}));
     UserDataSerializer own;
     own.readAllData();
@@ -706,6 +710,7 @@ TEST_F(SaveTest, WhatOnlyAnEarlierVersionsTablesHeldGoesAsTheyAreRetired)
              [](Records& records) {
                  editRecord(records, "Aquarium", [](Json& record) {
                      Json& aquariums = record["aquariumDatas"];
+                     aquariums[0]["safeGold"] = aquariums[0]["safeGold"].get<int>() + 50;
                      aquariums[0]["fishDatas"].push_back({{"fishId", 103},
                                                           {"fishEndStartSchedulerTime", ""},
                                                           {"fishCollectFinalSchedulerTime", ""},
