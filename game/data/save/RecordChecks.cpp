@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -470,17 +471,16 @@ void mendStale<UserQuestData>(UserQuestData::Data& record, std::vector<StaleEntr
             quest.completeFishIds.clear();
             continue;
         }
+        std::map<int, int> asked;
+        for (const int id : row ? row->fishIds : std::vector<int>{})
+            ++asked[id];
         mend.drop(at + ".completeFishIds", quest.completeFishIds, eStale::QuestFish, [&](int id) {
             if (std::string why = gone<FishRow>(id); !why.empty())
                 return why;
-            return row && row->containFishId(id) ? std::string() : format("fish {0} is not the quest's", id);
+            if (!asked.contains(id))
+                return format("fish {0} is not the quest's", id);
+            return asked[id]-- > 0 ? std::string() : format("fish {0} is there more often than the quest asks", id);
         });
-        const std::int64_t most = row ? std::ssize(row->fishIds) : 0;
-        if (std::ssize(quest.completeFishIds) > most) {
-            mend.note(eStale::QuestFish, static_cast<int>(std::ssize(quest.completeFishIds) - most),
-                      format("{0}.completeFishIds: more than the quest's {1} fish", at, most));
-            quest.completeFishIds.resize(most);
-        }
     }
 }
 

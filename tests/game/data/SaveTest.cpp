@@ -739,7 +739,20 @@ TEST_F(SaveTest, WhatOnlyAnEarlierVersionsTablesHeldGoesAsTheyAreRetired)
                  editRecord(records, "Quest", [](Json& record) { record["quests"][0]["completeFishIds"] = {101}; });
              },
          .told = {{eStale::QuestFish, 1}},
-         .why = "Quest: quests[0].completeFishIds: more than the quest's 1 fish"},
+         .why = "Quest: quests[0].completeFishIds[1]: fish 101 is there more often than the quest asks"},
+        // As many fish as it asks for, but one of them once too often.
+        {.name = "a quest that asked for a fish twice asks for it once, beside another",
+         .table = "Quest",
+         .edit =
+             [](Json& rows) {
+                 (*rowIn(rows, 1))["fishIds"] = {101, 102};
+             },
+         .expected =
+             [](Records& records) {
+                 editRecord(records, "Quest", [](Json& record) { record["quests"][0]["completeFishIds"] = {101}; });
+             },
+         .told = {{eStale::QuestFish, 1}},
+         .why = "Quest: quests[0].completeFishIds[1]: fish 101 is there more often than the quest asks"},
     };
     for (const Update& update : updates)
         expectUpdate(update, played, blob, earlierTables);
