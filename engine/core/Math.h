@@ -53,6 +53,8 @@ struct Rect {
         return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
     }
     Rect united(const Rect& o) const { return between(glm::min(min(), o.min()), glm::max(max(), o.max())); }
+    /// Larger by `by` on every side.
+    Rect grown(float by) const { return between(min() - by, max() + by); }
     bool operator==(const Rect&) const = default;
 };
 

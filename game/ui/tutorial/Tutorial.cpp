@@ -65,11 +65,6 @@ constexpr float IconShare = 60;
 /// Covering a control is worse than covering text.
 constexpr float ButtonWeight = 2;
 
-Rect grown(const Rect& rect, float by)
-{
-    return Rect::between(rect.min() - by, rect.max() + by);
-}
-
 /// Whether a player could see it once the step has faded in: it is active and no group above it hides it, short of
 /// `step`, whose own fade does not count.
 bool isInSight(const Object& object, const Object* step = nullptr)
@@ -243,13 +238,13 @@ void Tutorial::layOut()
     // The step's own pictures, and what it points at; then the window's title and close button.
     TutorialLayout::Obstacles obstacles;
     if (m_target)
-        obstacles.keepClear.push_back(grown(target, Clearance));
+        obstacles.keepClear.push_back(target.grown(Clearance));
     for (const char* path : {"Panel/Title", "Panel/CloseButton"})
         if (const Ref<Object> part = window ? window->object().find(path) : nullptr; part && isInSight(*part))
-            obstacles.keepClear.push_back(grown(rectOf(*part->get<Widget>()), Clearance));
+            obstacles.keepClear.push_back(rectOf(*part->get<Widget>()).grown(Clearance));
     for (const std::string& path : m_keepInSight)
         if (const Ref<Object> part = window ? window->object().find(path) : nullptr; part && isInSight(*part))
-            obstacles.keepClear.push_back(grown(drawnRectOf(*part), Clearance));
+            obstacles.keepClear.push_back(drawnRectOf(*part).grown(Clearance));
     for (const Ref<Object>& child : object().children()) {
         const Ref<Widget> widget = child->get<Widget>();
         const bool isPiece =
@@ -258,7 +253,7 @@ void Tutorial::layOut()
             continue;
         for (const Ref<Graphic>& graphic : child->getAllInChildren<Graphic>())
             if (isSolid(*graphic) && isInSight(graphic->object(), &object()))
-                obstacles.keepClear.push_back(grown(rectOf(graphic->widget()), Clearance));
+                obstacles.keepClear.push_back(rectOf(graphic->widget()).grown(Clearance));
     }
     // Every other text, control and icon that is drawn and not hidden under a solid panel drawn later, the HUD's
     // beside a window too.
@@ -310,9 +305,9 @@ void Tutorial::layOut()
         const Rect rect = object().toWorld().inverse().bounds(
             ui->object().toWorld().bounds(label ? label->drawnRect() : ui->widget().rect()));
         if (label)
-            obstacles.avoid.push_back({grown(rect, Clearance), 1});
+            obstacles.avoid.push_back({rect.grown(Clearance), 1});
         else if (!image)
-            obstacles.avoid.push_back({grown(rect, Clearance), ButtonWeight});
+            obstacles.avoid.push_back({rect.grown(Clearance), ButtonWeight});
         // And icons and pictures, such as the gold's coin and the fish just caught, had better stay in sight too: the
         // solid images that are small, or that no text or control lies on, as it would on a panel.
         else if (isSolid(*image))
@@ -355,11 +350,11 @@ void Tutorial::layOut()
         // It stays where players know it unless it must go.
         const auto spot = TutorialLayout::choose(spots, obstacles);
         place(*m_skip, spot->rect, spot->scale);
-        obstacles.keepClear.push_back(grown(spot->rect, Clearance));
+        obstacles.keepClear.push_back(spot->rect.grown(Clearance));
     }
     if (m_guide) {
         for (const Rect& rect : fish)
-            obstacles.keepClear.push_back(grown(rect, Clearance));
+            obstacles.keepClear.push_back(rect.grown(Clearance));
         Rect home = goHome(*m_guide, m_guideHome);
         const Vec2 size = m_guide->size();
         // What the box needs round its text.

@@ -36,6 +36,19 @@ std::vector<Rect> wordsOf(const Object& window, const Object& space)
     return words;
 }
 
+/// To a hair, so that rounding starts no search.
+Rect rounded(const Rect& rect)
+{
+    return {std::round(rect.x), std::round(rect.y), std::round(rect.width), std::round(rect.height)};
+}
+
+std::vector<Rect> rounded(std::vector<Rect> rects)
+{
+    for (Rect& rect : rects)
+        rect = rounded(rect);
+    return rects;
+}
+
 float covered(const Rect& rect, const std::vector<Rect>& words)
 {
     float area = 0;
@@ -66,7 +79,7 @@ void UIToastWindow::initialize(const WindowOptions& createData)
     TextExtension::setText(m_desc, options.desc);
     m_closeDelay = options.closeDelay;
     m_closeCallback = options.closeCallback;
-    m_sightsBelow.clear();
+    m_placement = {};
     if (!useFade())
         startRoutine(coCloseLater());
 }
@@ -102,19 +115,12 @@ void UIToastWindow::keepOffWordsBelow()
     const Rect now = object().toWorld().inverse().bounds(m_windowTransform->worldRect());
     std::vector<Rect> words = wordsOf(m_prevWindow->object(), object());
     for (Rect& word : words)
-        word = Rect{word.x - Clearance, word.y - Clearance, word.width + 2 * Clearance, word.height + 2 * Clearance};
-    words.push_back(screen);
-    words.push_back(Rect{0, 0, now.width, now.height});
-    // To a hair, so that rounding does not start a search.
-    std::vector<Rect> sights = words;
-    for (Rect& it : sights)
-        it = Rect{std::round(it.x), std::round(it.y), std::round(it.width), std::round(it.height)};
-    if (sights == m_sightsBelow)
+        word = word.grown(Clearance);
+    const Placement placement{rounded(words), rounded(screen), rounded(Rect{0, 0, now.width, now.height})};
+    if (placement == m_placement)
         return;
-    const bool isSameShape =
-        m_sightsBelow.size() >= 2 && std::equal(sights.end() - 2, sights.end(), m_sightsBelow.end() - 2);
-    m_sightsBelow = std::move(sights);
-    words.resize(words.size() - 2);
+    const bool isSameShape = placement.screen == m_placement.screen && placement.size == m_placement.size;
+    m_placement = placement;
 
     // Where it stands, if only the words below changed and it covers none there, so that it moves no more than it
     // must.

@@ -35,6 +35,11 @@ private:
     float m_closeDelay = 1;
     Action m_closeCallback;
     std::optional<Vec2> m_home;
-    /// What the panel was last placed beside: the words below, the screen and its own size.
-    std::vector<Rect> m_sightsBelow;
+    /// What the panel was last placed by: the words below, the screen and its own size.
+    struct Placement {
+        std::vector<Rect> words;
+        Rect screen, size;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement m_placement;
 };

@@ -6,15 +6,6 @@
 #include "game/ui/overlays/UIAreaTitle.h"
 #include "game/world/play/PlayScene.h"
 
-namespace {
-
-Rect grown(const Rect& rect, float by)
-{
-    return Rect::between(rect.min() - Vec2(by), rect.max() + Vec2(by));
-}
-
-} // namespace
-
 void AreaTrigger::describe(Fields& fields)
 {
     fields("boxCollider", m_boxCollider);
@@ -35,9 +26,9 @@ void AreaTrigger::eachFixedStep()
         return;
     const Rect boat = m_boat->bounds();
     std::optional<eAreaType> area;
-    if (boat.intersects(grown(bounds(), -EdgeMargin)))
+    if (boat.intersects(bounds().grown(-EdgeMargin)))
         area = eAreaType::Port;
-    else if (!boat.intersects(grown(bounds(), EdgeMargin)))
+    else if (!boat.intersects(bounds().grown(EdgeMargin)))
         area = eAreaType::Sea;
     // On the edge itself the boat stays where it was.
     if (area && area != m_area)
